@@ -1,0 +1,82 @@
+// The main window: the drawing field on the left, the tool panel on the right, and one handler
+// per control and event.
+#pragma once
+
+#include "scene/SceneState.h"
+#include "toolkit/MouseInput.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace toolkit {
+class HintController;
+class PictureControl;
+class PushButton;
+class ToolButton;
+} // namespace toolkit
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 785;
+    static constexpr int kClientHeight = 540;
+    static constexpr int kFieldWidth = 600;
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The active tool: the drawing field's cursor number.
+    int ToolMode() const;
+
+    // The scene, owned by the main window.
+    SceneState Scene;
+
+    toolkit::PictureControl *Image1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    toolkit::ToolButton *SpeedButton1 = nullptr;
+    toolkit::ToolButton *SpeedButton2 = nullptr;
+    toolkit::PushButton *Button1 = nullptr;
+    toolkit::PushButton *Button2 = nullptr;
+    toolkit::PushButton *Button3 = nullptr;
+    toolkit::PushButton *Button4 = nullptr;
+    toolkit::PushButton *Button5 = nullptr;
+    toolkit::PushButton *Button6 = nullptr;
+    toolkit::PushButton *Button7 = nullptr;
+    toolkit::PushButton *Button10 = nullptr;
+
+    void FormCreate();
+    void FormClose();
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button10Click();
+
+    void Image1MouseDown(toolkit::MouseButton button, toolkit::ShiftState shift, int X, int Y);
+    void Image1MouseMove(toolkit::ShiftState shift, int X, int Y);
+    void Image1MouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int X, int Y);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls();
+    toolkit::PushButton *CreatePushButton(const QString &caption, const QString &hint, QRect geometry,
+                                          void (TForm1::*handler)());
+
+    toolkit::HintController *m_hints = nullptr;
+};
+
+// The one main window, set before its creation handler runs.
+extern TForm1 *Form1;

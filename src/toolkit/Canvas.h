@@ -1,0 +1,73 @@
+// The drawing field's canvas: a retained bitmap with one current pen, brush, font and
+// pen position that persist from one drawing call to the next, as the program's routines expect.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+namespace toolkit {
+
+class Canvas
+{
+public:
+    explicit Canvas(QSize size);
+
+    QSize size() const { return m_size; }
+
+    // The bitmap is made, white, by the first call that draws; until then it is null.
+    const QImage &image() const { return m_image; }
+
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor &color) { m_penColor = color; }
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width) { m_penWidth = width; }
+
+    // The brush is always solid; only its colour can change.
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor &color) { m_brushColor = color; }
+
+    const QFont &font() const { return m_font; }
+    QColor fontColor() const { return m_fontColor; }
+    int fontPointSize() const { return m_font.pointSize(); }
+    void setFontPointSize(int points) { m_font.setPointSize(points); }
+
+    QPoint penPos() const { return m_penPos; }
+    void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
+    void lineTo(int x, int y);
+
+    // Ellipse inscribed in the box with corners (x1, y1) and (x2, y2), outlined with the pen
+    // and filled with the brush.
+    void ellipse(int x1, int y1, int x2, int y2);
+
+    // Text with its top-left corner at (x, y) on an opaque box in the brush colour.
+    void textOut(int x, int y, const QString &text);
+
+    // The white pattern fill: paints the rectangle, clipped to the bitmap, white. It uses neither
+    // pen nor brush and marks nothing for repainting.
+    void fillWhiteness(const QRect &rect);
+
+    // Called with the rectangle that each line, ellipse or text has touched.
+    void setDirtyHandler(std::function<void(const QRect &)> handler) { m_dirtyHandler = std::move(handler); }
+
+private:
+    QImage &bitmap();
+    void markDirty(const QRect &rect);
+
+    QSize m_size;
+    QImage m_image;
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    QColor m_brushColor = Qt::white;
+    QFont m_font;
+    QColor m_fontColor = Qt::black;
+    QPoint m_penPos;
+    std::function<void(const QRect &)> m_dirtyHandler;
+};
+
+} // namespace toolkit
