@@ -2,9 +2,13 @@
 
 #include "field/Grid.h"
 #include "field/NodeTable.h"
+#include "scene/RandomSource.h"
 #include "scene/SceneDrawing.h"
+#include "scene/SegmentTools.h"
 #include "scene/ToolMode.h"
+#include "scene/WindowTool.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Hints.h"
 #include "toolkit/PictureControl.h"
@@ -27,6 +31,7 @@ TForm1::TForm1(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_hints(new toolkit::HintController(this))
+    , m_random(std::make_unique<ClockRandomSource>())
 {
     Form1 = this;
     setWindowTitle(kCaption);
@@ -144,15 +149,81 @@ void TForm1::Button7Click()
     close();
 }
 
-void TForm1::SpeedButton1Click() {}
-void TForm1::SpeedButton2Click() {}
+void TForm1::SpeedButton1Click()
+{
+    if (SpeedButton1->down()) {
+        Image1->setCursorNumber(crSegment);
+        Scene.PendingEnd = 0;
+    } else {
+        Image1->setCursorNumber(crDefault);
+    }
+}
+
+void TForm1::SpeedButton2Click()
+{
+    if (SpeedButton2->down()) {
+        Image1->setCursorNumber(crCross);
+        Scene.Drag.emplace();
+    } else {
+        Image1->setCursorNumber(crDefault);
+        Scene.Drag.reset();
+    }
+}
+
 void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
-void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
+
+void TForm1::Button2Click()
+{
+    if (!AddRandomSegment(Scene, Image1->canvas(), *m_random))
+        toolkit::errorBeep();
+}
+
+void TForm1::Button3Click()
+{
+    if (!DeleteLastSegment(Scene, Image1->canvas())) {
+        toolkit::errorBeep();
+        toolkit::showErrorDialog(QStringLiteral("Больше линий нету"));
+    }
+}
+
+void TForm1::Button4Click()
+{
+    ClearSegments(Scene, Image1->canvas());
+}
+
 void TForm1::Button5Click() {}
-void TForm1::Button6Click() { RedrawScene(Scene, Image1->canvas()); }
+
+void TForm1::Button6Click()
+{
+    RedrawScene(Scene, Image1->canvas());
+}
+
+void TForm1::SetRandomSource(std::unique_ptr<RandomSource> random)
+{
+    m_random = std::move(random);
+}
 void TForm1::Button10Click() {}
-void TForm1::Image1MouseDown(toolkit::MouseButton, toolkit::ShiftState, int, int) {}
-void TForm1::Image1MouseMove(toolkit::ShiftState, int, int) {}
-void TForm1::Image1MouseUp(toolkit::MouseButton, toolkit::ShiftState, int, int) {}
+// The field reports positions as signed 16-bit values; the mouse handlers take them as such.
+void TForm1::Image1MouseDown(toolkit::MouseButton, toolkit::ShiftState, int X, int Y)
+{
+    const auto x = static_cast<std::int16_t>(X);
+    const auto y = static_cast<std::int16_t>(Y);
+    if (ToolMode() == crCross)
+        WindowToolMouseDown(Scene, Image1->canvas(), x, y);
+    // Any button places a point with the segment tool.
+    if (ToolMode() == crSegment && !SegmentToolClick(Scene, Image1->canvas(), x, y))
+        toolkit::errorBeep();
+}
+
+void TForm1::Image1MouseMove(toolkit::ShiftState shift, int X, int Y)
+{
+    if (ToolMode() == crCross)
+        WindowToolMouseMove(Scene, Image1->canvas(), shift, static_cast<std::int16_t>(X),
+                            static_cast<std::int16_t>(Y));
+}
+
+void TForm1::Image1MouseUp(toolkit::MouseButton, toolkit::ShiftState, int X, int Y)
+{
+    if (ToolMode() == crCross)
+        WindowToolMouseUp(Scene, static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y));
+}

@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QFrame;
+class RandomSource;
 class QLabel;
 
 namespace toolkit {
@@ -67,6 +70,9 @@ public:
     void Image1MouseMove(toolkit::ShiftState shift, int X, int Y);
     void Image1MouseUp(toolkit::MouseButton button, toolkit::ShiftState shift, int X, int Y);
 
+    // Where "Добавить отрезок" takes its random numbers; tests give one of their own.
+    void SetRandomSource(std::unique_ptr<RandomSource> random);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -76,6 +82,7 @@ private:
                                           void (TForm1::*handler)());
 
     toolkit::HintController *m_hints = nullptr;
+    std::unique_ptr<RandomSource> m_random;
 };
 
 // The one main window, set before its creation handler runs.

@@ -29,6 +29,9 @@ struct SceneState : FieldState
     SegmentList Segments;
     std::int16_t SegmentCount = 0;
     std::uint8_t PendingEnd = 0; // 1 while a segment waits for its second click
+    // Index of the half-placed segment while it is still in the list, else -1. Deleting or
+    // clearing can remove it while PendingEnd stays set; the next click then starts anew.
+    int HalfPlacedIndex = -1;
 
     // The clipping window's corners C0..C3: left-bottom, left-top, right-top, right-bottom.
     std::array<std::int16_t, 4> WinX{};
@@ -37,6 +40,9 @@ struct SceneState : FieldState
     // Exists only while the window tool's button has made it.
     std::optional<DragState> Drag;
 };
+
+// The most segments the signed 16-bit count can hold.
+constexpr int kMaxSegments = INT16_MAX;
 
 // Resizes the segment list and its count together, so that they always agree.
 void ResizeSegments(SceneState &scene, int count);

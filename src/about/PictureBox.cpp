@@ -1,0 +1,77 @@
+#include "PictureBox.h"
+
+#include "toolkit/PictureControl.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<toolkit::MouseButton> buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return toolkit::MouseButton::Left;
+    case Qt::RightButton: return toolkit::MouseButton::Right;
+    case Qt::MiddleButton: return toolkit::MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers every pixel
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!m_picture.isNull())
+        painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void PictureBox::reportPress(QMouseEvent *event, toolkit::ShiftState extra)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    const auto button = buttonOf(event->button());
+    if (!button || !onMouseDown)
+        return;
+    const QPointF pos = event->position();
+    onMouseDown(*button, toolkit::shiftStateOf(event->modifiers(), event->buttons()) | extra,
+                static_cast<int>(std::lround(pos.x())), static_cast<int>(std::lround(pos.y())));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    reportPress(event, 0);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is a press of its own.
+    reportPress(event, toolkit::ssDouble);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_leftDown)
+        return;
+    m_leftDown = false;
+    // The press grabbed the mouse, so the release comes here even when it is outside.
+    if (rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}

@@ -1,0 +1,93 @@
+#include "field/NodeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+// The values that drawing the grid leaves on the 600 × 540 field.
+FieldState standardField()
+{
+    FieldState field;
+    field.VLineCount = 20;
+    field.HLineCount = 18;
+    field.AxisX = 300;
+    field.AxisY = 270;
+    BuildNodeTable(field, 600);
+    return field;
+}
+
+struct NodeCase
+{
+    int k, px, py, gx, gy;
+};
+
+TEST(BuildNodeTable, StandardFieldHas323NodesInRowMajorOrder)
+{
+    const FieldState field = standardField();
+    ASSERT_EQ(field.NodeCount, 323);
+    ASSERT_EQ(field.Nodes.columns(), 323);
+
+    const NodeCase cases[] = {
+        {0, 30, 30, -9, 8},    {18, 570, 30, 9, 8},    {19, 30, 60, -9, 7},
+        {161, 300, 270, 0, 0}, {322, 570, 510, 9, -8}, {160, 270, 270, -1, 0},
+        {170, 570, 270, 9, 0}, {171, 30, 300, -9, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.k);
+        const auto &node = field.Nodes.column(c.k);
+        EXPECT_EQ(node[NodePx], c.px);
+        EXPECT_EQ(node[NodePy], c.py);
+        EXPECT_EQ(node[NodeGx], c.gx);
+        EXPECT_EQ(node[NodeGy], c.gy);
+    }
+}
+
+TEST(BuildNodeTable, EveryNodeHasExactGridCoordinatesAndAPositionOfItsOwn)
+{
+    const FieldState field = standardField();
+    std::set<std::pair<int, int>> positions;
+    for (int k = 0; k < field.NodeCount; ++k) {
+        SCOPED_TRACE(k);
+        const auto &node = field.Nodes.column(k);
+        EXPECT_EQ(node[NodePx], 30 + 30 * (k % 19));
+        EXPECT_EQ(node[NodePy], 30 + 30 * (k / 19));
+        EXPECT_EQ(node[NodeGx] * 30, node[NodePx] - field.AxisX);
+        EXPECT_EQ(node[NodeGy] * 30, field.AxisY - node[NodePy]);
+        positions.insert({node[NodePx], node[NodePy]});
+        if (k + 19 < field.NodeCount) {
+            const auto &below = field.Nodes.column(k + 19);
+            EXPECT_EQ(below[NodePx], node[NodePx]);
+            EXPECT_EQ(below[NodePy], node[NodePy] + 30);
+        }
+    }
+    EXPECT_EQ(positions.size(), 323u);
+}
+
+TEST(BuildNodeTable, TooFewLinesGiveNoNodes)
+{
+    for (const auto &[v, h] : {std::pair{1, 1}, {1, 18}, {20, 1}, {0, 5}}) {
+        FieldState field;
+        field.VLineCount = static_cast<std::int16_t>(v);
+        field.HLineCount = static_cast<std::int16_t>(h);
+        field.AxisX = 300;
+        field.AxisY = 270;
+        BuildNodeTable(field, 600);
+        EXPECT_LE(field.NodeCount, 0) << v << "," << h;
+        EXPECT_EQ(field.Nodes.columns(), 0);
+    }
+}
+
+TEST(BuildNodeTable, BuildingAgainGivesTheSameTable)
+{
+    FieldState field = standardField();
+    const FieldState first = field;
+    BuildNodeTable(field, 600);
+    ASSERT_EQ(field.NodeCount, first.NodeCount);
+    for (int k = 0; k < field.NodeCount; ++k)
+        EXPECT_EQ(field.Nodes.column(k), first.Nodes.column(k)) << k;
+}
+
+} // namespace
