@@ -62,7 +62,9 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     QPainter painter(&bitmap());
     painter.setPen(makePen(m_penColor, m_penWidth));
     painter.setBrush(m_brushColor);
-    painter.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    // Aliased painting lights the pixels whose centres lie inside; a box shifted by half a pixel
+    // puts the ellipse's centre on a pixel centre, so a marker is symmetric about its point.
+    painter.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().translated(0.5, 0.5));
     markDirty(boundsOf(QPoint(x1, y1), QPoint(x2, y2), m_penWidth));
 }
 
