@@ -3,6 +3,7 @@
 #include "JpegErrorTrap.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 

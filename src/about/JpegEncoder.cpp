@@ -2,6 +2,8 @@
 
 #include "JpegErrorTrap.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {

@@ -75,3 +75,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(event->position().toPoint()) && onClick)
         onClick();
 }
+
+void PictureBox::hideEvent(QHideEvent *event)
+{
+    // A press that closed the window never sees its release; the next showing starts afresh.
+    m_leftDown = false;
+    QWidget::hideEvent(event);
+}

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "about/avtr.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/RandomSource.h"
@@ -20,6 +21,12 @@
 #include <QLabel>
 
 TForm1 *Form1 = nullptr;
+
+void RegisterTargetCursor()
+{
+    if (const auto target = toolkit::loadCursor(QStringLiteral(":/resources/crworadtarget.xpm")))
+        toolkit::CursorTable::registerCursor(crSegment, *target);
+}
 
 namespace {
 const QString kCaption =
@@ -202,7 +209,13 @@ void TForm1::SetRandomSource(std::unique_ptr<RandomSource> random)
 {
     m_random = std::move(random);
 }
-void TForm1::Button10Click() {}
+void TForm1::Button10Click()
+{
+    // Built at the first press only, then shown again as it is.
+    if (!avt)
+        avt = new Tavt(this);
+    avt->exec();
+}
 // The field reports positions as signed 16-bit values; the mouse handlers take them as such.
 void TForm1::Image1MouseDown(toolkit::MouseButton, toolkit::ShiftState, int X, int Y)
 {

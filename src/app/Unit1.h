@@ -87,3 +87,7 @@ private:
 
 // The one main window, set before its creation handler runs.
 extern TForm1 *Form1;
+
+// Registers the program's target cursor as the segment tool's cursor number. When the cursor
+// cannot be loaded nothing is registered, and the field shows the arrow for that tool.
+void RegisterTargetCursor();

@@ -1,0 +1,25 @@
+# Installing the program with its desktop entry and icon, and packaging it as a .deb with CPack.
+include(GNUInstallDirs)
+
+install(TARGETS cyrusbeck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
+        RENAME cyrusbeck.png)
+
+set(CPACK_PACKAGE_NAME cyrusbeck)
+set(CPACK_PACKAGE_VENDOR "Cyrus-Beck maintainers")
+set(CPACK_PACKAGE_CONTACT "Cyrus-Beck maintainers <maintainers@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not found by shlibdeps: the window-system plugin Qt loads at run time (Qt only recommends it),
+# and the face that stands in for the program's font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+
+include(CPack)

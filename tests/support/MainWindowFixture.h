@@ -1,0 +1,88 @@
+// The real main window, shown on the headless platform, with a scripted random source and a
+// counter for the error sound.
+#pragma once
+
+#include "app/Unit1.h"
+#include "support/ScriptedRandom.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/PictureControl.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/ToolButton.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    MainWindowFixture()
+    {
+        RegisterTargetCursor();
+        toolkit::setBeepPlayer([this] { ++beeps; });
+        auto scripted = std::make_unique<ScriptedRandom>();
+        random = scripted.get();
+        form = std::make_unique<TForm1>();
+        form->SetRandomSource(std::move(scripted));
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        (void)QTest::qWaitForWindowExposed(form.get());
+    }
+
+    ~MainWindowFixture() override { toolkit::setBeepPlayer({}); }
+
+    toolkit::Canvas &canvas() { return form->Image1->canvas(); }
+    const QImage &field() { return form->Image1->canvas().image(); }
+
+    void leftClick(QWidget *widget, QPoint pos = {}) { QTest::mouseClick(widget, Qt::LeftButton, {}, pos); }
+
+    void clickField(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form->Image1, button, {}, QPoint(x, y));
+    }
+
+    // What a modal message box showed, read and closed from a timer while it runs.
+    struct SeenBox
+    {
+        bool shown = false;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+    };
+
+    // Arms a timer that reads and closes the next modal message box; lastBox() tells what it saw.
+    void closeNextMessageBox()
+    {
+        auto seen = std::make_shared<SeenBox>();
+        QTimer::singleShot(0, [seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen->shown = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            for (auto *button : box->buttons())
+                seen->buttons << button->text().remove(QLatin1Char('&'));
+            box->accept();
+        });
+        m_pendingBox = seen;
+    }
+
+    SeenBox lastBox() const { return m_pendingBox ? *m_pendingBox : SeenBox{}; }
+
+    std::unique_ptr<TForm1> form;
+    ScriptedRandom *random = nullptr;
+    int beeps = 0;
+
+private:
+    std::shared_ptr<SeenBox> m_pendingBox;
+};
