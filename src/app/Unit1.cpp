@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "about/avtr.h"
+#include "clip/ClipPress.h"
+#include "field/CoordinateLabels.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/RandomSource.h"
@@ -177,7 +179,10 @@ void TForm1::SpeedButton2Click()
     }
 }
 
-void TForm1::Button1Click() {}
+void TForm1::Button1Click()
+{
+    DrawCoordinateLabels(Scene, Image1->canvas());
+}
 
 void TForm1::Button2Click()
 {
@@ -198,7 +203,10 @@ void TForm1::Button4Click()
     ClearSegments(Scene, Image1->canvas());
 }
 
-void TForm1::Button5Click() {}
+void TForm1::Button5Click()
+{
+    ClipSegments(Scene, Image1->canvas());
+}
 
 void TForm1::Button6Click()
 {
