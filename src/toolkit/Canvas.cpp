@@ -28,6 +28,8 @@ Canvas::Canvas(QSize size)
     : m_size(size)
     , m_font(defaultFont())
 {
+    // Text on the field is crisp like every other drawing there: no antialiasing.
+    m_font.setStyleStrategy(QFont::NoAntialias);
 }
 
 QImage &Canvas::bitmap()
