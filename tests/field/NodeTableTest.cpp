@@ -1,23 +1,13 @@
 #include "field/NodeTable.h"
 
+#include "support/StandardField.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
 namespace {
-
-// The values that drawing the grid leaves on the 600 × 540 field.
-FieldState standardField()
-{
-    FieldState field;
-    field.VLineCount = 20;
-    field.HLineCount = 18;
-    field.AxisX = 300;
-    field.AxisY = 270;
-    BuildNodeTable(field, 600);
-    return field;
-}
 
 struct NodeCase
 {

@@ -1,22 +1,13 @@
 #include "field/NodeTable.h"
 #include "field/SnapToNode.h"
 
+#include "support/StandardField.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-FieldState standardField()
-{
-    FieldState field;
-    field.VLineCount = 20;
-    field.HLineCount = 18;
-    field.AxisX = 300;
-    field.AxisY = 270;
-    BuildNodeTable(field, 600);
-    return field;
-}
 
 struct SnapCase
 {

@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
+#include "support/MessageBoxSpy.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,26 +44,17 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
 {
     auto *app = qobject_cast<toolkit::Application *>(QCoreApplication::instance());
     ASSERT_NE(app, nullptr);
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (auto *b : box->buttons())
-            buttons << b->text().remove(QLatin1Char('&'));
-        box->accept();
-    });
+    MessageBoxSpy spy;
+    spy.closeNext();
     FailingButton button;
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(text, QStringLiteral("handler failed"));
-    EXPECT_EQ(title, app->title());
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
+    const MessageBoxSpy::Seen box = spy.seen();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QStringLiteral("handler failed"));
+    EXPECT_EQ(box.title, app->title());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
 
     // Events are still handled afterwards.
     bool ran = false;
@@ -73,28 +65,16 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
 
 TEST(ErrorDialog, IsTheStopIconCaptionErrorAndOneOkCentredOnTheScreen)
 {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QPoint centre, screenCentre;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (auto *b : box->buttons())
-            buttons << b->text().remove(QLatin1Char('&'));
-        centre = box->frameGeometry().center();
-        screenCentre = box->screen()->geometry().center();
-        box->accept();
-    });
+    MessageBoxSpy spy;
+    spy.closeNext();
     toolkit::showErrorDialog(QStringLiteral("Больше линий нету"));
-    EXPECT_EQ(title, QStringLiteral("Error"));
-    EXPECT_EQ(text, QStringLiteral("Больше линий нету"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+    const MessageBoxSpy::Seen box = spy.seen();
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, QStringLiteral("Error"));
+    EXPECT_EQ(box.text, QStringLiteral("Больше линий нету"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_LE((box.centre - box.screenCentre).manhattanLength(), 2);
 }
 
 TEST(ErrorBeep, GoesToTheInstalledPlayer)

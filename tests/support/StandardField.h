@@ -1,0 +1,15 @@
+// The grid values and node table of the 600 × 540 field, as drawing the grid leaves them.
+#pragma once
+
+#include "field/NodeTable.h"
+
+inline FieldState standardField()
+{
+    FieldState field;
+    field.VLineCount = 20;
+    field.HLineCount = 18;
+    field.AxisX = 300;
+    field.AxisY = 270;
+    BuildNodeTable(field, 600);
+    return field;
+}
