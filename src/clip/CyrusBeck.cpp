@@ -36,12 +36,13 @@ double MoveAlong(double s, double t, double d) {
   return static_cast<double>(v);
 }
 
-// An extended pixel value to int, halves to even, held inside the int range.
+// An extended pixel value to int, halves to even, held inside the int range. llrint rounds in the
+// current mode, which the program never changes from nearest-even; unlike nearbyint it need not
+// save and restore the floating-point environment, and it converts without switching the mode.
 int RoundPixel(Extended v) {
-  const Extended r = std::nearbyint(v);
-  if (!(r > static_cast<Extended>(INT_MIN))) return INT_MIN;
-  if (!(r < static_cast<Extended>(INT_MAX))) return INT_MAX;
-  return static_cast<int>(r);
+  if (!(v > static_cast<Extended>(INT_MIN))) return INT_MIN;
+  if (!(v < static_cast<Extended>(INT_MAX))) return INT_MAX;
+  return static_cast<int>(std::llrint(v));
 }
 
 }  // namespace
@@ -135,11 +136,43 @@ std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, Gri
   return line;
 }
 
+namespace {
+
+enum class Outcome { Hidden, Whole, NeedsThePass };
+
+// For a window with the corners in their clockwise order and a width and height, two outcomes
+// need no parameters: both ends beyond the same side (that side's edge rejects the segment:
+// parallel with W.N < 0, or a t beyond [0, 1]), and both ends inside or on the outline (no edge
+// narrows [0, 1], so the ends stay as they are). Deciding them in integers gives the same
+// answer as the pass and spares most segments of a press its four extended divisions.
+Outcome Classify(const GridCorners &c, GridPoint p1, GridPoint p2) {
+  const int L = c[0].x, B = c[0].y, T = c[1].y, R = c[2].x;
+  const bool clockwiseRectangle = c[1].x == L && c[2].y == T && c[3].x == R && c[3].y == B && L < R && B < T;
+  if (!clockwiseRectangle) return Outcome::NeedsThePass;
+  if ((p1.x < L && p2.x < L) || (p1.x > R && p2.x > R) || (p1.y < B && p2.y < B) || (p1.y > T && p2.y > T))
+    return Outcome::Hidden;
+  const auto inside = [&](GridPoint p) { return L <= p.x && p.x <= R && B <= p.y && p.y <= T; };
+  if (inside(p1) && inside(p2)) return Outcome::Whole;
+  return Outcome::NeedsThePass;
+}
+
+}  // namespace
+
 std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY,
                                      int x1, int y1, int x2, int y2) {
   if (!corners) return std::nullopt;
-  const std::optional<GridLine> line =
-      ClipInGrid(*corners, PixelToGrid(AxisX, AxisY, x1, y1), PixelToGrid(AxisX, AxisY, x2, y2));
+  const GridPoint p1 = PixelToGrid(AxisX, AxisY, x1, y1);
+  const GridPoint p2 = PixelToGrid(AxisX, AxisY, x2, y2);
+  switch (Classify(*corners, p1, p2)) {
+  case Outcome::Hidden:
+    return std::nullopt;
+  case Outcome::Whole:
+    return PixelLine{GridToPixelX(AxisX, p1.x), GridToPixelY(AxisY, p1.y), GridToPixelX(AxisX, p2.x),
+                     GridToPixelY(AxisY, p2.y)};
+  case Outcome::NeedsThePass:
+    break;
+  }
+  const std::optional<GridLine> line = ClipInGrid(*corners, p1, p2);
   if (!line) return std::nullopt;
   return PixelLine{GridToPixelX(AxisX, line->x1), GridToPixelY(AxisY, line->y1),
                    GridToPixelX(AxisX, line->x2), GridToPixelY(AxisY, line->y2)};

@@ -1,25 +1,27 @@
 #include "Canvas.h"
 
+#include "CanvasRaster.h"
 #include "Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace toolkit {
 
 namespace {
 
-QPen makePen(const QColor &color, int width)
-{
-    // Round caps and joins make a 3-pixel line look as a classic desktop's does.
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 QRect boundsOf(QPoint a, QPoint b, int penWidth)
 {
     const int grow = penWidth / 2 + 1;
     return QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow);
+}
+
+bool opaque(QRgb color)
+{
+    return qAlpha(color) == 255;
 }
 
 } // namespace
@@ -43,30 +45,68 @@ QImage &Canvas::bitmap()
 
 void Canvas::markDirty(const QRect &rect)
 {
+    if (!m_dirtyHandler)
+        return;
     const QRect touched = rect.intersected(QRect(QPoint(0, 0), m_size));
-    if (m_dirtyHandler && !touched.isEmpty())
-        m_dirtyHandler(touched);
+    if (touched.isEmpty() || m_reported.contains(touched))
+        return;
+    m_reported = m_reported.united(touched);
+    m_dirtyHandler(m_reported);
+}
+
+// The 3-pixel lines, and the 1-pixel ones along a row or a column, in an opaque colour.
+bool Canvas::drawOwnLine(QPoint from, QPoint to)
+{
+    if (!opaque(m_penRgb) || !m_penColor.isValid())
+        return false;
+    if (!raster::withinLimit(from.x()) || !raster::withinLimit(from.y()) || !raster::withinLimit(to.x())
+        || !raster::withinLimit(to.y()))
+        return false;
+    const raster::Pixels pixels(bitmap());
+    if (m_penWidth == 3) {
+        raster::wideLine(pixels, from.x(), from.y(), to.x(), to.y(), raster::pixelOf(m_penRgb));
+        return true;
+    }
+    if (m_penWidth == 1)
+        return raster::thinStraightLine(pixels, from.x(), from.y(), to.x(), to.y(), raster::pixelOf(m_penRgb));
+    return false;
 }
 
 void Canvas::lineTo(int x, int y)
 {
     const QPoint from = m_penPos;
     const QPoint to(x, y);
-    QPainter painter(&bitmap());
-    painter.setPen(makePen(m_penColor, m_penWidth));
-    painter.drawLine(from, to);
+    if (!drawOwnLine(from, to)) {
+        QPainter painter(&bitmap());
+        painter.setPen(raster::canvasPen(m_penColor, m_penWidth));
+        painter.drawLine(from, to);
+    }
     m_penPos = to;
     markDirty(boundsOf(from, to, m_penWidth));
 }
 
+// The point marker: a 4 × 4 box, a 3-pixel pen, opaque colours.
+bool Canvas::drawOwnEllipse(int x1, int y1, int x2, int y2)
+{
+    if (m_penWidth != 3 || std::abs(x2 - x1) != 4 || std::abs(y2 - y1) != 4)
+        return false;
+    if (!opaque(m_penRgb) || !opaque(m_brushRgb) || !m_penColor.isValid() || !m_brushColor.isValid())
+        return false;
+    if (!raster::withinLimit(x1) || !raster::withinLimit(y1) || !raster::withinLimit(x2) || !raster::withinLimit(y2))
+        return false;
+    raster::MarkerStamp::instance().stamp(raster::Pixels(bitmap()), std::min(x1, x2), std::min(y1, y2),
+                                          raster::pixelOf(m_penRgb), raster::pixelOf(m_brushRgb));
+    return true;
+}
+
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    QPainter painter(&bitmap());
-    painter.setPen(makePen(m_penColor, m_penWidth));
-    painter.setBrush(m_brushColor);
-    // Aliased painting lights the pixels whose centres lie inside; a box shifted by half a pixel
-    // puts the ellipse's centre on a pixel centre, so a marker is symmetric about its point.
-    painter.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().translated(0.5, 0.5));
+    if (!drawOwnEllipse(x1, y1, x2, y2)) {
+        QPainter painter(&bitmap());
+        painter.setPen(raster::canvasPen(m_penColor, m_penWidth));
+        painter.setBrush(m_brushColor);
+        painter.drawEllipse(raster::ellipseBox(x1, y1, x2, y2));
+    }
     markDirty(boundsOf(QPoint(x1, y1), QPoint(x2, y2), m_penWidth));
 }
 
@@ -85,9 +125,7 @@ void Canvas::textOut(int x, int y, const QString &text)
 
 void Canvas::fillWhiteness(const QRect &rect)
 {
-    QImage &image = bitmap();
-    QPainter painter(&image);
-    painter.fillRect(rect.intersected(image.rect()), Qt::white);
+    raster::fillRect(raster::Pixels(bitmap()), rect, raster::pixelOf(0xFFFFFFFFu));
 }
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 // The drawing field's canvas: a retained bitmap with one current pen, brush, font and
 // pen position that persist from one drawing call to the next, as the program's routines expect.
+// The lines and the point marker that the field draws by the thousand are drawn by the canvas
+// itself, to the same pixels as QPainter's (CanvasRaster.h); everything else goes through QPainter.
 #pragma once
 
 #include <QColor>
@@ -21,16 +23,29 @@ public:
     QSize size() const { return m_size; }
 
     // The bitmap is made, white, by the first call that draws; until then it is null.
-    const QImage &image() const { return m_image; }
+    // Reading it also ends the run of drawing that the dirty handler has been told about (see there).
+    const QImage &image() const
+    {
+        m_reported = QRect();
+        return m_image;
+    }
 
     QColor penColor() const { return m_penColor; }
-    void setPenColor(const QColor &color) { m_penColor = color; }
+    void setPenColor(const QColor &color)
+    {
+        m_penColor = color;
+        m_penRgb = color.rgba();
+    }
     int penWidth() const { return m_penWidth; }
     void setPenWidth(int width) { m_penWidth = width; }
 
     // The brush is always solid; only its colour can change.
     QColor brushColor() const { return m_brushColor; }
-    void setBrushColor(const QColor &color) { m_brushColor = color; }
+    void setBrushColor(const QColor &color)
+    {
+        m_brushColor = color;
+        m_brushRgb = color.rgba();
+    }
 
     const QFont &font() const { return m_font; }
     QColor fontColor() const { return m_fontColor; }
@@ -52,22 +67,34 @@ public:
     // pen nor brush and marks nothing for repainting.
     void fillWhiteness(const QRect &rect);
 
-    // Called with the rectangle that each line, ellipse or text has touched.
-    void setDirtyHandler(std::function<void(const QRect &)> handler) { m_dirtyHandler = std::move(handler); }
+    // Told which part of the bitmap the lines, ellipses and texts have touched. Between two reads
+    // of image() the handler is called only when the drawing reaches outside what it was last told,
+    // and then with the bounding rectangle of all that was touched since the read: each call covers
+    // the ones before it, and every pixel changed since the read lies inside the last one.
+    void setDirtyHandler(std::function<void(const QRect &)> handler)
+    {
+        m_dirtyHandler = std::move(handler);
+        m_reported = QRect();
+    }
 
 private:
     QImage &bitmap();
     void markDirty(const QRect &rect);
+    bool drawOwnLine(QPoint from, QPoint to);
+    bool drawOwnEllipse(int x1, int y1, int x2, int y2);
 
     QSize m_size;
     QImage m_image;
     QColor m_penColor = Qt::black;
+    QRgb m_penRgb = 0xFF000000; // the colours as ARGB values, for the canvas's own drawing
     int m_penWidth = 1;
     QColor m_brushColor = Qt::white;
+    QRgb m_brushRgb = 0xFFFFFFFF;
     QFont m_font;
     QColor m_fontColor = Qt::black;
     QPoint m_penPos;
     std::function<void(const QRect &)> m_dirtyHandler;
+    mutable QRect m_reported; // what the handler has been told since image() was last read
 };
 
 } // namespace toolkit
