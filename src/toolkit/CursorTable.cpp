@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QMap>
 #include <QPixmap>
-#include <QRegularExpression>
+
+#include <cstdio>
 
 namespace toolkit {
 
@@ -60,14 +61,19 @@ std::optional<QCursor> loadCursor(const QString &path)
         return std::nullopt;
     const QByteArray xpm = file.readAll();
 
-    // The first quoted string of an XPM image is its values line.
-    static const QRegularExpression valuesLine(
-        QStringLiteral("\"\\s*(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s*\""));
-    const auto match = valuesLine.match(QString::fromLatin1(xpm));
+    // The first quoted string of an XPM image is its values line: "w h colours chars hotX hotY".
+    const int open = xpm.indexOf('"');
+    const int close = open < 0 ? -1 : xpm.indexOf('"', open + 1);
+    int width = 0, height = 0, colours = 0, chars = 0, hotX = 0, hotY = 0;
+    const bool hasHotSpot =
+        close > open
+        && std::sscanf(xpm.mid(open + 1, close - open - 1).constData(), "%d %d %d %d %d %d", &width, &height,
+                       &colours, &chars, &hotX, &hotY)
+               == 6;
     QPixmap picture;
-    if (!match.hasMatch() || !picture.loadFromData(xpm, "XPM"))
+    if (!hasHotSpot || !picture.loadFromData(xpm, "XPM"))
         return std::nullopt;
-    return QCursor(picture, match.captured(5).toInt(), match.captured(6).toInt());
+    return QCursor(picture, hotX, hotY);
 }
 
 } // namespace toolkit
