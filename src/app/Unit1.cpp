@@ -217,6 +217,7 @@ void TForm1::SetRandomSource(std::unique_ptr<RandomSource> random)
 {
     m_random = std::move(random);
 }
+
 void TForm1::Button10Click()
 {
     // Built at the first press only, then shown again as it is.
@@ -224,6 +225,7 @@ void TForm1::Button10Click()
         avt = new Tavt(this);
     avt->exec();
 }
+
 // The field reports positions as signed 16-bit values; the mouse handlers take them as such.
 void TForm1::Image1MouseDown(toolkit::MouseButton, toolkit::ShiftState, int X, int Y)
 {
