@@ -27,6 +27,16 @@ protected:
     {
         RegisterTargetCursor();
         toolkit::setBeepPlayer([this] { ++beeps; });
+        openForm();
+    }
+
+    ~MainWindowFixture() override { toolkit::setBeepPlayer({}); }
+
+    // A fresh main window in place of the current one (which may have closed itself), shown and
+    // active, with a new scripted random source.
+    void openForm()
+    {
+        form.reset();
         auto scripted = std::make_unique<ScriptedRandom>();
         random = scripted.get();
         form = std::make_unique<TForm1>();
@@ -36,8 +46,6 @@ protected:
         QApplication::setActiveWindow(form.get());
         (void)QTest::qWaitForWindowExposed(form.get());
     }
-
-    ~MainWindowFixture() override { toolkit::setBeepPlayer({}); }
 
     toolkit::Canvas &canvas() { return form->Image1->canvas(); }
     const QImage &field() { return form->Image1->canvas().image(); }
