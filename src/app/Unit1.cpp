@@ -10,6 +10,7 @@
 #include "scene/SegmentTools.h"
 #include "scene/ToolMode.h"
 #include "scene/WindowTool.h"
+#include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Fonts.h"
@@ -61,9 +62,15 @@ void TForm1::CreateControls()
 {
     Image1 = new toolkit::PictureControl(QSize(kFieldWidth, kClientHeight), this);
     Image1->move(0, 0);
-    Image1->onMouseDown = [this](auto button, auto shift, int x, int y) { Image1MouseDown(button, shift, x, y); };
-    Image1->onMouseMove = [this](auto shift, int x, int y) { Image1MouseMove(shift, x, y); };
-    Image1->onMouseUp = [this](auto button, auto shift, int x, int y) { Image1MouseUp(button, shift, x, y); };
+    Image1->onMouseDown = [this](auto button, auto shift, int x, int y) {
+        toolkit::runHandler([&] { Image1MouseDown(button, shift, x, y); });
+    };
+    Image1->onMouseMove = [this](auto shift, int x, int y) {
+        toolkit::runHandler([&] { Image1MouseMove(shift, x, y); });
+    };
+    Image1->onMouseUp = [this](auto button, auto shift, int x, int y) {
+        toolkit::runHandler([&] { Image1MouseUp(button, shift, x, y); });
+    };
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -78,7 +85,7 @@ void TForm1::CreateControls()
     SpeedButton1->setGeometry(32, 32, 129, 25);
     m_hints->attach(SpeedButton1, QStringLiteral("Нарисовать отрезок"));
     group->add(SpeedButton1);
-    connect(SpeedButton1, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
+    ConnectClick(SpeedButton1, &TForm1::SpeedButton1Click);
 
     Button2 = CreatePushButton(QStringLiteral("Добавить отрезок"),
                                QStringLiteral("Добавить случайно сгенерированный отрезок"),
@@ -88,7 +95,7 @@ void TForm1::CreateControls()
     SpeedButton2->setGeometry(32, 96, 129, 25);
     m_hints->attach(SpeedButton2, QStringLiteral("Нарисовать окно для отсечения"));
     group->add(SpeedButton2);
-    connect(SpeedButton2, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
+    ConnectClick(SpeedButton2, &TForm1::SpeedButton2Click);
 
     Button3 = CreatePushButton(QStringLiteral("Удалить линию"), QStringLiteral("Удалить последнию линию"),
                                QRect(32, 128, 129, 25), &TForm1::Button3Click);
@@ -124,8 +131,13 @@ toolkit::PushButton *TForm1::CreatePushButton(const QString &caption, const QStr
     auto *button = new toolkit::PushButton(caption, Panel1);
     button->setGeometry(geometry);
     m_hints->attach(button, hint);
-    connect(button, &QAbstractButton::clicked, this, handler);
+    ConnectClick(button, handler);
     return button;
+}
+
+void TForm1::ConnectClick(QAbstractButton *button, void (TForm1::*handler)())
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { toolkit::runHandler([&] { (this->*handler)(); }); });
 }
 
 int TForm1::ToolMode() const

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QFrame;
 class RandomSource;
 class QLabel;
@@ -78,6 +79,8 @@ protected:
 
 private:
     void CreateControls();
+    // Runs the handler on the button's click; an error escaping it is shown and the program goes on.
+    void ConnectClick(QAbstractButton *button, void (TForm1::*handler)());
     toolkit::PushButton *CreatePushButton(const QString &caption, const QString &hint, QRect geometry,
                                           void (TForm1::*handler)());
 

@@ -24,14 +24,44 @@ QString Application::titleFromProgramPath(const QString &path)
     return name.left(1) + name.mid(1).toLower();
 }
 
+namespace {
+
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void report(const std::exception_ptr &error)
+{
+    if (auto *app = qobject_cast<Application *>(QCoreApplication::instance()))
+        app->showError(describe(error));
+    else
+        qWarning("%s", qUtf8Printable(describe(error)));
+}
+
+} // namespace
+
+void runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        report(std::current_exception());
     }
     return false;
 }

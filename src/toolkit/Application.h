@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace toolkit {
 
 class Application : public QApplication
@@ -24,5 +26,10 @@ public:
 private:
     QString m_title;
 };
+
+// Runs an event handler of ours and shows an error that escapes it as the application does, then
+// returns, so the event loop goes on. Catching it here, before it reaches Qt's own frames (which
+// are not built to unwind), leaves nothing of Qt's half-done; notify() is only the last resort.
+void runHandler(const std::function<void()> &handler);
 
 } // namespace toolkit

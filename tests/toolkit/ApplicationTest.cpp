@@ -36,7 +36,8 @@ class FailingButton : public QPushButton
 public:
     FailingButton()
     {
-        connect(this, &QPushButton::clicked, this, [] { throw std::runtime_error("handler failed"); });
+        connect(this, &QPushButton::clicked, this,
+                [] { toolkit::runHandler([] { throw std::runtime_error("handler failed"); }); });
     }
 };
 
@@ -56,11 +57,23 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
 
-    // Events are still handled afterwards.
+    // Events are still handled afterwards, and the button still works.
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
     QTest::qWait(20);
     EXPECT_TRUE(ran);
+    spy.closeNext();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(spy.seen().shown);
+}
+
+TEST(ApplicationErrorCatch, AnUnknownErrorIsShownToo)
+{
+    MessageBoxSpy spy;
+    spy.closeNext();
+    toolkit::runHandler([] { throw 42; });
+    ASSERT_TRUE(spy.seen().shown);
+    EXPECT_EQ(spy.seen().text, QStringLiteral("Unknown error"));
 }
 
 TEST(ErrorDialog, IsTheStopIconCaptionErrorAndOneOkCentredOnTheScreen)
