@@ -153,7 +153,8 @@ std::vector<PixelLine> visibleParts(const SceneState &scene)
     const auto corners = CornersToGrid(scene);
     for (int i = 0; i < scene.SegmentCount; ++i) {
         const auto &s = scene.Segments.column(i);
-        if (const auto part = ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
+        if (const auto part =
+                ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
             parts.push_back(*part);
     }
     return parts;
@@ -195,7 +196,8 @@ void ClipArithmetic(benchmark::State &state)
         long sum = 0;
         for (int i = 0; i < scene.SegmentCount; ++i) {
             const auto &s = scene.Segments.column(i);
-            if (const auto part = ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
+            if (const auto part =
+                    ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
                 sum += part->x1 + part->y2;
         }
         benchmark::DoNotOptimize(sum);
@@ -210,7 +212,8 @@ void SnapAllPositions(benchmark::State &state)
         long sum = 0;
         for (int y = 0; y < kFieldSize.height(); ++y)
             for (int x = 0; x < kFieldSize.width(); ++x) {
-                const PixelPoint p = SnapToNode(scene, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+                const PixelPoint p =
+                    SnapToNode(scene, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
                 sum += p.x + p.y;
             }
         benchmark::DoNotOptimize(sum);
@@ -323,7 +326,8 @@ void printChecks(const CollectingReporter &reporter)
         int inside = 0, cut = 0;
         for (int i = 0; i < scene.SegmentCount; ++i) {
             const auto &s = scene.Segments.column(i);
-            const auto part = ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]);
+            const auto part =
+                ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]);
             if (part)
                 ++(*part == PixelLine{s[SegX1], s[SegY1], s[SegX2], s[SegY2]} ? inside : cut);
         }
@@ -334,8 +338,9 @@ void printChecks(const CollectingReporter &reporter)
         drawParts(parts, drawn);
         std::printf("check N=%-5d move picture equals plain painter's: %s; press equals its baseline: %s; "
                     "segments inside the window %d, cut by it %d, hidden %d\n",
-                    n, canvas.image() == plain ? "yes" : "NO", pressed.image() == drawn.image() ? "yes" : "NO",
-                    inside, cut, n - static_cast<int>(parts.size()));
+                    n, canvas.image() == plain ? "yes" : "NO",
+                    pressed.image() == drawn.image() ? "yes" : "NO", inside, cut,
+                    n - static_cast<int>(parts.size()));
     }
 }
 
@@ -346,17 +351,19 @@ void printSummary(const CollectingReporter &reporter)
     for (int n : kCounts) {
         const std::string arg = std::to_string(n);
         double drag = 0, plain = 0, press = 0, base = 0;
-        const bool haveDrag = reporter.timeOf("DragMove/" + arg, drag) && reporter.timeOf("PlainDrawing/" + arg, plain);
-        const bool havePress = reporter.timeOf("ClipPress/" + arg, press) && reporter.timeOf("ClipBaseline/" + arg, base);
+        const bool haveDrag =
+            reporter.timeOf("DragMove/" + arg, drag) && reporter.timeOf("PlainDrawing/" + arg, plain);
+        const bool havePress =
+            reporter.timeOf("ClipPress/" + arg, press) && reporter.timeOf("ClipBaseline/" + arg, base);
         if (haveDrag && drag <= 1000.0 / 60.0)
             fits60Hz = n;
         std::printf("N=%-5d", n);
         if (haveDrag)
-            std::printf("  drag move %9.3f ms / plain drawing %9.3f ms = %6.3f (target <= 0.25 from N=1000)", drag,
-                        plain, plain > 0 ? drag / plain : 0.0);
+            std::printf("  drag move %9.3f ms / plain drawing %9.3f ms = %6.3f (target <= 0.25 from N=1000)",
+                        drag, plain, plain > 0 ? drag / plain : 0.0);
         if (havePress)
-            std::printf("  |  clip press %8.3f ms / its drawing %8.3f ms = %6.3f (target <= 1.10)", press, base,
-                        base > 0 ? press / base : 0.0);
+            std::printf("  |  clip press %8.3f ms / its drawing %8.3f ms = %6.3f (target <= 1.10)", press,
+                        base, base > 0 ? press / base : 0.0);
         double arithmetic = 0;
         if (reporter.timeOf("ClipArithmetic/" + arg, arithmetic))
             std::printf("  |  clipping arithmetic alone %8.3f ms", arithmetic);

@@ -29,11 +29,14 @@ const QRect kClipWindow(34, 22, 432, 236);
 // Segments of the ornament, in picture pixels. Chosen by eye to cross the clipping window's
 // edges at varied angles and keep clear of the title.
 const QLineF kSegments[] = {
-    {-20, 60, 130, 320},   {60, -10, 10, 140},    {150, 310, 520, 150},  {380, -20, 520, 120},
-    {440, 320, 500, 200},  {-30, 230, 90, 180},   {250, -30, 330, 40},   {470, 40, 420, -20},
+    {-20, 60, 130, 320},  {60, -10, 10, 140},  {150, 310, 520, 150}, {380, -20, 520, 120},
+    {440, 320, 500, 200}, {-30, 230, 90, 180}, {250, -30, 330, 40},  {470, 40, 420, -20},
 };
 
-QColor grey(int level) { return QColor(level, level, level); }
+QColor grey(int level)
+{
+    return QColor(level, level, level);
+}
 
 QFont dejaVu(const char *family, int pixels, bool bold = false, bool italic = false)
 {
@@ -87,9 +90,12 @@ void drawClippedSegments(QPainter &p)
     p.setBrush(grey(150));
     const QLineF edges[] = {
         {QPointF(kClipWindow.left(), kClipWindow.top()), QPointF(kClipWindow.right() + 1, kClipWindow.top())},
-        {QPointF(kClipWindow.left(), kClipWindow.bottom() + 1), QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1)},
-        {QPointF(kClipWindow.left(), kClipWindow.top()), QPointF(kClipWindow.left(), kClipWindow.bottom() + 1)},
-        {QPointF(kClipWindow.right() + 1, kClipWindow.top()), QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1)},
+        {QPointF(kClipWindow.left(), kClipWindow.bottom() + 1),
+         QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1)},
+        {QPointF(kClipWindow.left(), kClipWindow.top()),
+         QPointF(kClipWindow.left(), kClipWindow.bottom() + 1)},
+        {QPointF(kClipWindow.right() + 1, kClipWindow.top()),
+         QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1)},
     };
     for (const QLineF &segment : kSegments) {
         for (const QLineF &edge : edges) {
@@ -114,7 +120,8 @@ void drawFrame(QPainter &p)
     const QPointF corners[] = {QPointF(kClipWindow.left(), kClipWindow.top()) + QPointF(0.5, 0.5),
                                QPointF(kClipWindow.right() + 1, kClipWindow.top()) + QPointF(0.5, 0.5),
                                QPointF(kClipWindow.left(), kClipWindow.bottom() + 1) + QPointF(0.5, 0.5),
-                               QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1) + QPointF(0.5, 0.5)};
+                               QPointF(kClipWindow.right() + 1, kClipWindow.bottom() + 1)
+                                   + QPointF(0.5, 0.5)};
     for (const QPointF &c : corners) {
         QPainterPath diamond;
         diamond.moveTo(c + QPointF(0, -6));
@@ -240,7 +247,8 @@ int main(int argc, char **argv)
     }
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(jpeg.data) != jpeg.data.size() || !out.flush()) {
-        std::fprintf(stderr, "make_about_picture: cannot write %s: %s\n", argv[1], qPrintable(out.errorString()));
+        std::fprintf(stderr, "make_about_picture: cannot write %s: %s\n", argv[1],
+                     qPrintable(out.errorString()));
         return 1;
     }
     std::printf("%s: %lld bytes\n", argv[1], static_cast<long long>(jpeg.data.size()));

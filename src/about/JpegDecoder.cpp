@@ -111,8 +111,9 @@ JpegDecodeResult decodeGreyscaleJpeg(const std::uint8_t *data, std::size_t size,
         return result;
     }
     case Status::BadData:
-        return failure(Status::BadData, QStringLiteral("unreadable JPEG data: %1")
-                                            .arg(QString::fromLocal8Bit(job.trap.message)));
+        return failure(
+            Status::BadData,
+            QStringLiteral("unreadable JPEG data: %1").arg(QString::fromLocal8Bit(job.trap.message)));
     case Status::NotGreyscale:
         return failure(Status::NotGreyscale,
                        QStringLiteral("not an 8-bit greyscale picture (%1 components, %2 bits)")

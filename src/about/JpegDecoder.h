@@ -14,13 +14,13 @@ struct JpegDecodeResult
 {
     enum class Status {
         Decoded,
-        BadData, // not a JPEG, corrupt, truncated, or a kind libjpeg cannot read
+        BadData,      // not a JPEG, corrupt, truncated, or a kind libjpeg cannot read
         NotGreyscale, // colour, or more than 8 bits a sample
         WrongSize,
     };
 
     Status status = Status::BadData;
-    QImage image; // Format_Grayscale8 when decoded, null otherwise
+    QImage image;  // Format_Grayscale8 when decoded, null otherwise
     QString error; // what went wrong, for the log; empty when decoded
 
     bool ok() const { return status == Status::Decoded; }

@@ -75,10 +75,12 @@ JpegEncodeResult encodeJpeg(const QImage &image, int quality)
     job.components = grey ? 1 : 3;
     job.quality = quality;
     if (!runEncode(&job)) {
-        result.error = QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLocal8Bit(job.trap.message));
+        result.error =
+            QStringLiteral("JPEG encoding failed: %1").arg(QString::fromLocal8Bit(job.trap.message));
         return result;
     }
-    result.data = QByteArray(reinterpret_cast<const char *>(job.output), static_cast<qsizetype>(job.outputSize));
+    result.data =
+        QByteArray(reinterpret_cast<const char *>(job.output), static_cast<qsizetype>(job.outputSize));
     std::free(job.output);
     return result;
 }

@@ -14,10 +14,14 @@ namespace {
 std::optional<toolkit::MouseButton> buttonOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return toolkit::MouseButton::Left;
-    case Qt::RightButton: return toolkit::MouseButton::Right;
-    case Qt::MiddleButton: return toolkit::MouseButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return toolkit::MouseButton::Left;
+    case Qt::RightButton:
+        return toolkit::MouseButton::Right;
+    case Qt::MiddleButton:
+        return toolkit::MouseButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -39,7 +39,9 @@ void Tavt::CreateControls()
     Image1 = new PictureBox(this);
     Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
     Image1->onClick = [this] { Image1Click(); };
-    Image1->onMouseDown = [this](auto button, auto shift, int x, int y) { Image1MouseDown(button, shift, x, y); };
+    Image1->onMouseDown = [this](auto button, auto shift, int x, int y) {
+        Image1MouseDown(button, shift, x, y);
+    };
     const JpegDecodeResult picture = loadAboutPicture();
     if (picture.ok())
         Image1->setPicture(picture.image);

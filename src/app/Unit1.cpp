@@ -37,9 +37,8 @@ const QString kCaption =
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_hints(new toolkit::HintController(this))
     , m_random(std::make_unique<ClockRandomSource>())
 {
@@ -104,8 +103,9 @@ void TForm1::CreateControls()
     Button5 = CreatePushButton(QStringLiteral("Отсечь отрезки"),
                                QStringLiteral("Отсечь отрезки с помощью алгоритма Кируса-Бека"),
                                QRect(32, 192, 129, 25), &TForm1::Button5Click);
-    Button10 = CreatePushButton(QStringLiteral("О программе"), QStringLiteral("Посмотреть сведения о программе"),
-                                QRect(32, 224, 129, 25), &TForm1::Button10Click);
+    Button10 =
+        CreatePushButton(QStringLiteral("О программе"), QStringLiteral("Посмотреть сведения о программе"),
+                         QRect(32, 224, 129, 25), &TForm1::Button10Click);
     Button7 = CreatePushButton(QStringLiteral("Выход"), QStringLiteral("Выйти из программы"),
                                QRect(32, 256, 129, 25), &TForm1::Button7Click);
 
@@ -137,7 +137,8 @@ toolkit::PushButton *TForm1::CreatePushButton(const QString &caption, const QStr
 
 void TForm1::ConnectClick(QAbstractButton *button, void (TForm1::*handler)())
 {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { toolkit::runHandler([&] { (this->*handler)(); }); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { toolkit::runHandler([&] { (this->*handler)(); }); });
 }
 
 int TForm1::ToolMode() const

@@ -7,7 +7,9 @@
 
 #include <QColor>
 
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 inline const QColor kClippedColor(0, 128, 0);
 

@@ -19,55 +19,70 @@
 // Pixels per grid unit (the same step the field draws its grid with).
 constexpr int ClipGridStep = 30;
 
-struct GridPoint {
-  int x = 0;  // signed grid units
-  int y = 0;
+struct GridPoint
+{
+    int x = 0; // signed grid units
+    int y = 0;
 };
 
-inline bool operator==(const GridPoint &a, const GridPoint &b) { return a.x == b.x && a.y == b.y; }
-inline bool operator!=(const GridPoint &a, const GridPoint &b) { return !(a == b); }
+inline bool operator==(const GridPoint &a, const GridPoint &b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(const GridPoint &a, const GridPoint &b)
+{
+    return !(a == b);
+}
 
 // The window's corners V1..V4 (= C0..C3) in grid units.
 using GridCorners = std::array<GridPoint, 4>;
 
 // A segment in integer pixels.
-struct PixelLine {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+struct PixelLine
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-inline bool operator==(const PixelLine &a, const PixelLine &b) {
-  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+inline bool operator==(const PixelLine &a, const PixelLine &b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
-inline bool operator!=(const PixelLine &a, const PixelLine &b) { return !(a == b); }
+inline bool operator!=(const PixelLine &a, const PixelLine &b)
+{
+    return !(a == b);
+}
 
 // A segment in grid units, as the clipping stores it (doubles).
-struct GridLine {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+struct GridLine
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // What one edge did to the parameter range.
 enum class EdgeAction {
-  Nothing,  // parallel and on the inner side, or a t that narrows nothing
-  Enter,    // t_enter was raised to t
-  Leave,    // t_leave was lowered to t
-  Reject,   // the segment cannot be visible: t_enter := 1, t_leave := 0
+    Nothing, // parallel and on the inner side, or a t that narrows nothing
+    Enter,   // t_enter was raised to t
+    Leave,   // t_leave was lowered to t
+    Reject,  // the segment cannot be visible: t_enter := 1, t_leave := 0
 };
 
 // The numbers one edge produced. t is only formed when DN != 0 (hasT).
-struct EdgeStep {
-  double DN = 0;
-  double WN = 0;
-  bool hasT = false;
-  double t = 0;
-  EdgeAction action = EdgeAction::Nothing;
+struct EdgeStep
+{
+    double DN = 0;
+    double WN = 0;
+    bool hasT = false;
+    double t = 0;
+    EdgeAction action = EdgeAction::Nothing;
 };
 
 // The whole parameter pass over edges 1..4, and the range it leaves.
-struct ClipTrace {
-  std::array<EdgeStep, 4> edges{};
-  double t_enter = 0;
-  double t_leave = 1;
-  bool visible() const { return t_enter < t_leave; }
+struct ClipTrace
+{
+    std::array<EdgeStep, 4> edges{};
+    double t_enter = 0;
+    double t_leave = 1;
+    bool visible() const { return t_enter < t_leave; }
 };
 
 // Inner normals N1..N4 (element j-1 holds Nj) of edges 1..4, edge j running from V(j-1) to Vj
@@ -93,5 +108,5 @@ std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, Gri
 
 // Clips one segment given by its pixel ends against the window; nothing when the window's corners
 // are unknown (a corner that is no grid node) or when no part is visible.
-std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY,
-                                     int x1, int y1, int x2, int y2);
+std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY, int x1,
+                                     int y1, int x2, int y2);

@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 // "gx,gy" of a node, as its label reads: "-9,8", "0,0".
 QString NodeLabel(int gx, int gy);

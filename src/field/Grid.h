@@ -3,7 +3,9 @@
 
 #include "FieldState.h"
 
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 // Draws the grid lines and the axes over whatever the field shows and sets the line counts and
 // the axes from the field's size. Leaves the pen red, 3 pixels wide, and the brush white.

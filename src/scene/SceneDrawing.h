@@ -6,7 +6,9 @@
 
 #include <QColor>
 
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 inline const QColor kMarkerColor(0, 0, 0);
 inline const QColor kSegmentColor(0, 0, 255);

@@ -20,7 +20,7 @@ struct DragState
     std::int16_t DragStartY = 0;
     std::int16_t DragCurX = 0;
     std::int16_t DragCurY = 0;
-    bool StartSet = false; // a mouse-down since the tool went on
+    bool StartSet = false;    // a mouse-down since the tool went on
     bool MovedInDrag = false; // a left-button move since that mouse-down
 };
 

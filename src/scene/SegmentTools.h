@@ -5,7 +5,9 @@
 #include "SceneState.h"
 
 class RandomSource;
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 // A click of the segment tool at (X, Y): the first click appends a half-placed segment that
 // ends at (0, 0), the second gives the last entry its end and draws it. False, with nothing

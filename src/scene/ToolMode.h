@@ -3,6 +3,6 @@
 
 #include "toolkit/CursorTable.h"
 
-using toolkit::crCross;   // the window tool: the standard cross-hair
-using toolkit::crDefault; // no tool: the standard arrow
+using toolkit::crCross;      // the window tool: the standard cross-hair
+using toolkit::crDefault;    // no tool: the standard arrow
 constexpr int crSegment = 5; // the segment tool: the target cursor registered at start-up

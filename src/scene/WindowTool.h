@@ -7,7 +7,9 @@
 
 #include <array>
 
-namespace toolkit { class Canvas; }
+namespace toolkit {
+class Canvas;
+}
 
 // The corners of the rectangle spanned by two nodes, clockwise from the left-bottom one:
 // (L, B), (L, T), (R, T), (R, B).

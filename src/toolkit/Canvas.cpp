@@ -68,7 +68,8 @@ bool Canvas::drawOwnLine(QPoint from, QPoint to)
         return true;
     }
     if (m_penWidth == 1)
-        return raster::thinStraightLine(pixels, from.x(), from.y(), to.x(), to.y(), raster::pixelOf(m_penRgb));
+        return raster::thinStraightLine(pixels, from.x(), from.y(), to.x(), to.y(),
+                                        raster::pixelOf(m_penRgb));
     return false;
 }
 
@@ -92,7 +93,8 @@ bool Canvas::drawOwnEllipse(int x1, int y1, int x2, int y2)
         return false;
     if (!opaque(m_penRgb) || !opaque(m_brushRgb) || !m_penColor.isValid() || !m_brushColor.isValid())
         return false;
-    if (!raster::withinLimit(x1) || !raster::withinLimit(y1) || !raster::withinLimit(x2) || !raster::withinLimit(y2))
+    if (!raster::withinLimit(x1) || !raster::withinLimit(y1) || !raster::withinLimit(x2)
+        || !raster::withinLimit(y2))
         return false;
     raster::MarkerStamp::instance().stamp(raster::Pixels(bitmap()), std::min(x1, x2), std::min(y1, y2),
                                           raster::pixelOf(m_penRgb), raster::pixelOf(m_brushRgb));

@@ -48,13 +48,14 @@ EdgeRun edgeRun(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t 
         std::swap(ax, bx);
         std::swap(ay, by);
     }
-    EdgeRun run{std::max<std::int64_t>(floorShift(ay + 32, 6), first), std::min<std::int64_t>(floorShift(by - 32, 6), last),
-                0, 0};
+    EdgeRun run{std::max<std::int64_t>(floorShift(ay + 32, 6), first),
+                std::min<std::int64_t>(floorShift(by - 32, 6), last), 0, 0};
     if (ay == by)
         run.top = run.bottom + 1; // a horizontal edge crosses no sample line
     if (run.top > run.bottom)
         return run;
-    run.slope = static_cast<std::int64_t>(static_cast<double>(bx - ax) / static_cast<double>(by - ay) * 65536.0);
+    run.slope =
+        static_cast<std::int64_t>(static_cast<double>(bx - ax) / static_cast<double>(by - ay) * 65536.0);
     // 16.16 from here on: one row is 65536, 1/64 pixel is 1024.
     const std::int64_t down = run.top * 65536 + 32768 - ay * 1024;
     run.x = ax * 1024 + floorShift(run.slope * down, 16);
@@ -64,8 +65,8 @@ EdgeRun edgeRun(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t 
 // Fills a convex outline of four corners (1/64 pixel, in order around it) over rows first..last.
 // The corners split the outline into two chains from its topmost corner down to its lowest one;
 // each row's sample line crosses each chain once, and the pixels between the crossings are lit.
-void fillConvex4(const Pixels &pixels, const std::int64_t (&cx)[4], const std::int64_t (&cy)[4], int first, int last,
-                 std::uint32_t color)
+void fillConvex4(const Pixels &pixels, const std::int64_t (&cx)[4], const std::int64_t (&cy)[4], int first,
+                 int last, std::uint32_t color)
 {
     int top = 0, bottom = 0;
     for (int k = 1; k < 4; ++k) {
@@ -146,8 +147,10 @@ void wideLine(const Pixels &pixels, int x1, int y1, int x2, int y2, std::uint32_
     const double dx = x2 - x1, dy = y2 - y1;
     const double length = std::sqrt(dx * dx + dy * dy);
     const double ox = -dy / length * 1.5, oy = dx / length * 1.5;
-    const std::int64_t cx[4] = {toSubpixel(x1 + ox), toSubpixel(x2 + ox), toSubpixel(x2 - ox), toSubpixel(x1 - ox)};
-    const std::int64_t cy[4] = {toSubpixel(y1 + oy), toSubpixel(y2 + oy), toSubpixel(y2 - oy), toSubpixel(y1 - oy)};
+    const std::int64_t cx[4] = {toSubpixel(x1 + ox), toSubpixel(x2 + ox), toSubpixel(x2 - ox),
+                                toSubpixel(x1 - ox)};
+    const std::int64_t cy[4] = {toSubpixel(y1 + oy), toSubpixel(y2 + oy), toSubpixel(y2 - oy),
+                                toSubpixel(y1 - oy)};
 
     const int first = std::max(std::min(y1, y2) - 2, 0);
     const int last = std::min(std::max(y1, y2) + 2, pixels.height - 1);
@@ -208,8 +211,8 @@ MarkerStamp::MarkerStamp()
             if (dx < -kOrigin || dx >= kSide - kOrigin || dy < -kOrigin || dy >= kSide - kOrigin
                 || m_count == static_cast<int>(m_cells.size()))
                 std::abort();
-            m_cells[static_cast<std::size_t>(m_count++)] = {static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy),
-                                                             here == outline ? Pen : Brush};
+            m_cells[static_cast<std::size_t>(m_count++)] = {
+                static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy), here == outline ? Pen : Brush};
             m_minDx = first ? dx : std::min(m_minDx, dx);
             m_maxDx = first ? dx : std::max(m_maxDx, dx);
             m_minDy = first ? dy : std::min(m_minDy, dy);
@@ -230,7 +233,7 @@ MarkerStamp::Kind MarkerStamp::at(int dx, int dy) const
 void MarkerStamp::stamp(const Pixels &pixels, int left, int top, std::uint32_t pen, std::uint32_t brush) const
 {
     const bool inside = left + m_minDx >= 0 && left + m_maxDx < pixels.width && top + m_minDy >= 0
-        && top + m_maxDy < pixels.height;
+                        && top + m_maxDy < pixels.height;
     if (inside) {
         for (int i = 0; i < m_count; ++i) {
             const Cell &c = m_cells[static_cast<std::size_t>(i)];
@@ -238,7 +241,8 @@ void MarkerStamp::stamp(const Pixels &pixels, int left, int top, std::uint32_t p
         }
         return;
     }
-    if (left + m_maxDx < 0 || left + m_minDx >= pixels.width || top + m_maxDy < 0 || top + m_minDy >= pixels.height)
+    if (left + m_maxDx < 0 || left + m_minDx >= pixels.width || top + m_maxDy < 0
+        || top + m_minDy >= pixels.height)
         return;
     for (int i = 0; i < m_count; ++i) {
         const Cell &c = m_cells[static_cast<std::size_t>(i)];

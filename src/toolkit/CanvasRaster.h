@@ -48,8 +48,7 @@ struct Pixels
         , stride(image.bytesPerLine() / 4)
         , width(image.width())
         , height(image.height())
-    {
-    }
+    {}
 
     std::uint32_t *row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * stride; }
 

@@ -19,14 +19,22 @@ QMap<int, QCursor> &registered()
 std::optional<Qt::CursorShape> stockShape(int number)
 {
     switch (number) {
-    case crDefault: return Qt::ArrowCursor;
-    case -1: return Qt::BlankCursor;
-    case -2: return Qt::ArrowCursor;
-    case crCross: return Qt::CrossCursor;
-    case -4: return Qt::IBeamCursor;
-    case -11: return Qt::WaitCursor;
-    case -21: return Qt::PointingHandCursor;
-    default: return std::nullopt;
+    case crDefault:
+        return Qt::ArrowCursor;
+    case -1:
+        return Qt::BlankCursor;
+    case -2:
+        return Qt::ArrowCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case -4:
+        return Qt::IBeamCursor;
+    case -11:
+        return Qt::WaitCursor;
+    case -21:
+        return Qt::PointingHandCursor;
+    default:
+        return std::nullopt;
     }
 }
 

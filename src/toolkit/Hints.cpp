@@ -54,8 +54,7 @@ void HintController::showHint()
     if (!m_control || !m_control->isVisible())
         return;
     m_shown = true;
-    QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_control->toolTip(), m_control, QRect(),
-                       kShowTimeMs);
+    QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_control->toolTip(), m_control, QRect(), kShowTimeMs);
 }
 
 void HintController::cancel()

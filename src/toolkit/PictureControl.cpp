@@ -18,10 +18,14 @@ namespace {
 std::optional<MouseButton> buttonOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -38,12 +42,18 @@ int toInt16(qreal value)
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     ShiftState state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= ssShift;
-    if (modifiers & Qt::AltModifier) state |= ssAlt;
-    if (modifiers & Qt::ControlModifier) state |= ssCtrl;
-    if (buttons & Qt::LeftButton) state |= ssLeft;
-    if (buttons & Qt::RightButton) state |= ssRight;
-    if (buttons & Qt::MiddleButton) state |= ssMiddle;
+    if (modifiers & Qt::ShiftModifier)
+        state |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        state |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        state |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        state |= ssLeft;
+    if (buttons & Qt::RightButton)
+        state |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        state |= ssMiddle;
     return state;
 }
 

@@ -43,6 +43,8 @@ TEST_P(aboutPlacement, FirstShowingPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(, aboutPlacement, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<PlacementCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PlacementCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -33,7 +33,8 @@ namespace {
 // Mouse input as the window system delivers it: to a whole window, routed by Qt to the control
 // under the pointer (or to the one that took the press), and refused for windows a modal window
 // blocks. The held buttons are given as the system would report them after the event.
-void windowMouse(QWindow *window, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint pos)
+void windowMouse(QWindow *window, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                 QPoint pos)
 {
     QTest::lastMouseTimestamp += 1000; // far apart: never a double-click
     qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), held, button, type, Qt::NoModifier,
@@ -162,9 +163,10 @@ TEST_F(aboutWindow, ShowsThePictureWithTheAddressOverItAndLabel1Hidden)
         int mismatches = 0;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 500; ++x)
-                if (!address.contains(x, y) && shown.pixel(x, y) != qRgb(qGray(picture.pixel(x, y)),
-                                                                         qGray(picture.pixel(x, y)),
-                                                                         qGray(picture.pixel(x, y))))
+                if (!address.contains(x, y)
+                    && shown.pixel(x, y)
+                           != qRgb(qGray(picture.pixel(x, y)), qGray(picture.pixel(x, y)),
+                                   qGray(picture.pixel(x, y))))
                     ++mismatches;
         EXPECT_EQ(mismatches, 0) << "outside the address, the window shows exactly the picture";
 
@@ -278,7 +280,8 @@ TEST_F(aboutWindow, ClosingLeavesTheSceneAndTheFieldUntouched)
     whileOpen([&] {
         const QPoint onPicture(100, 100);
         const QPoint global = avt->windowHandle()->mapToGlobal(onPicture);
-        windowMouse(avt->windowHandle(), QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, onPicture);
+        windowMouse(avt->windowHandle(), QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton,
+                    onPicture);
         EXPECT_FALSE(avt->isVisible());
         const QPoint onForm = form->windowHandle()->mapFromGlobal(global);
         ASSERT_TRUE(form->Image1->geometry().contains(onForm)) << "the about window lay over the field";
@@ -340,11 +343,16 @@ void PrintTo(const ClosingCase &c, std::ostream *os)
 QPoint where(Spot spot)
 {
     switch (spot) {
-    case Spot::Picture: return QPoint(320, 130); // clear of both labels
-    case Spot::Label1Spot: return avt->Label1->geometry().center();
-    case Spot::Address: return avt->Label2->geometry().center();
-    case Spot::BelowThePicture: return QPoint(250, 300);
-    case Spot::RightOfThePicture: return QPoint(520, 150);
+    case Spot::Picture:
+        return QPoint(320, 130); // clear of both labels
+    case Spot::Label1Spot:
+        return avt->Label1->geometry().center();
+    case Spot::Address:
+        return avt->Label2->geometry().center();
+    case Spot::BelowThePicture:
+        return QPoint(250, 300);
+    case Spot::RightOfThePicture:
+        return QPoint(520, 150);
     }
     return {};
 }
@@ -413,6 +421,8 @@ TEST_P(aboutWindowClosing, OpenAfterEachStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(, aboutWindowClosing, testing::ValuesIn(kClosingCases),
-                         [](const testing::TestParamInfo<ClosingCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ClosingCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

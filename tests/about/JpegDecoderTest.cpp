@@ -90,7 +90,8 @@ const BadInput kBadInputs[] = {
          return garble(goodFile(), l.scanData + (goodFile().size() - l.scanData) / 2, 24);
      },
      Status::BadData},
-    {"EntropyDataGarbledAtItsStart", [] { return garble(goodFile(), goodLayout().scanData, 4); }, Status::BadData},
+    {"EntropyDataGarbledAtItsStart", [] { return garble(goodFile(), goodLayout().scanData, 4); },
+     Status::BadData},
     {"StartMarkerGarbled", [] { return setByte(goodFile(), 1, 0x00); }, Status::BadData},
     {"QuantisationMarkerGarbled", [] { return setByte(goodFile(), goodLayout().quantTables + 1, 0x00); },
      Status::BadData},
@@ -98,15 +99,18 @@ const BadInput kBadInputs[] = {
      Status::BadData},
     {"FrameHeaderLengthGarbled", [] { return setByte(goodFile(), goodLayout().frame + 3, 0x05); },
      Status::BadData},
-    {"FrameHeightGarbled", [] { return setByte(goodFile(), goodLayout().frame + 6, 0x2D); }, Status::WrongSize},
+    {"FrameHeightGarbled", [] { return setByte(goodFile(), goodLayout().frame + 6, 0x2D); },
+     Status::WrongSize},
     {"TruncatedBeforeTheEndMarker", [] { return firstBytes(goodFile().size() - 2); }, Status::BadData},
     {"TruncatedInTheMiddleOfTheScan", [] { return firstBytes(goodFile().size() / 2); }, Status::BadData},
-    {"TruncatedJustAfterTheScanHeader", [] { return firstBytes(goodLayout().scanData + 10); }, Status::BadData},
+    {"TruncatedJustAfterTheScanHeader", [] { return firstBytes(goodLayout().scanData + 10); },
+     Status::BadData},
     {"TruncatedInsideTheHeaders", [] { return firstBytes(goodLayout().frame + 6); }, Status::BadData},
     {"StartMarkerAlone", [] { return firstBytes(2); }, Status::BadData},
     {"OneByte", [] { return firstBytes(1); }, Status::BadData},
     {"NoBytes", [] { return QByteArray(); }, Status::BadData},
-    {"NotAJpegAtAll", [] { return QByteArray("GIF89a, or anything else that is not a JPEG file"); }, Status::BadData},
+    {"NotAJpegAtAll", [] { return QByteArray("GIF89a, or anything else that is not a JPEG file"); },
+     Status::BadData},
     {"ColourPicture", [] { return sampleJpeg(kSize, QImage::Format_RGB32); }, Status::NotGreyscale},
     {"ColourPictureOfTheWrongSize", [] { return sampleJpeg(QSize(64, 48), QImage::Format_RGB32); },
      Status::NotGreyscale},
@@ -143,7 +147,9 @@ TEST_P(aboutJpegBadInput, IsRefusedWithAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(, aboutJpegBadInput, testing::ValuesIn(kBadInputs),
-                         [](const testing::TestParamInfo<BadInput> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadInput> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(aboutJpegDecoder, NullBufferIsRefused)
 {

@@ -34,9 +34,9 @@ inline QByteArray sampleJpeg(QSize size, QImage::Format format = QImage::Format_
 // marker (0xC0 baseline, 0xC2 progressive, ...) it has.
 struct JpegLayout
 {
-    qsizetype quantTables = -1; // offset of the first DQT marker's 0xFF
+    qsizetype quantTables = -1;   // offset of the first DQT marker's 0xFF
     qsizetype huffmanTables = -1; // offset of the first DHT marker's 0xFF
-    qsizetype frame = -1; // offset of the SOFn marker's 0xFF
+    qsizetype frame = -1;         // offset of the SOFn marker's 0xFF
     int frameMarker = -1;
     int frameComponents = -1;
     qsizetype scanData = -1; // first byte after the SOS segment

@@ -42,7 +42,8 @@ TEST_F(MainWindow, StartsWithTheBareGridAndNoTool)
 TEST_F(MainWindow, HasItsCaptionFixedSizeAndPlace)
 {
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Отсечение отрезка по двумерному прямоугольному окну с помощью алгоритма Кируса-Бека"));
+              QStringLiteral(
+                  "Отсечение отрезка по двумерному прямоугольному окну с помощью алгоритма Кируса-Бека"));
     EXPECT_EQ(form->size(), QSize(785, 540));
     EXPECT_EQ(form->minimumSize(), QSize(785, 540));
     EXPECT_EQ(form->maximumSize(), QSize(785, 540));
@@ -61,7 +62,7 @@ struct ControlCase
     const char *name;
     std::function<QWidget *(TForm1 &)> control;
     QString caption, hint;
-    QRect geometry; // in the panel
+    QRect geometry;  // in the panel
     int tabPosition; // -1: takes no focus
 };
 
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Добавить случайно сгенерированный отрезок", QRect(32, 64, 129, 25), 0},
         ControlCase{"SpeedButton2", [](TForm1 &f) { return f.SpeedButton2; }, "Нарисовать окно",
                     "Нарисовать окно для отсечения", QRect(32, 96, 129, 25), -1},
-        ControlCase{"Button3", [](TForm1 &f) { return f.Button3; }, "Удалить линию", "Удалить последнию линию",
-                    QRect(32, 128, 129, 25), 1},
+        ControlCase{"Button3", [](TForm1 &f) { return f.Button3; }, "Удалить линию",
+                    "Удалить последнию линию", QRect(32, 128, 129, 25), 1},
         ControlCase{"Button4", [](TForm1 &f) { return f.Button4; }, "Очистить", "Удалить всё",
                     QRect(32, 160, 129, 25), 2},
         ControlCase{"Button5", [](TForm1 &f) { return f.Button5; }, "Отсечь отрезки",
@@ -121,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Посмотреть сведения о программе", QRect(32, 224, 129, 25), 4},
         ControlCase{"Button7", [](TForm1 &f) { return f.Button7; }, "Выход", "Выйти из программы",
                     QRect(32, 256, 129, 25), 5},
-        ControlCase{"Label2", [](TForm1 &f) { return f.Label2; }, "Координаты:", "", QRect(64, 392, 0, -1), -1},
-        ControlCase{"Button1", [](TForm1 &f) { return f.Button1; }, "Добавить", "Нарисовать координаты на поле",
-                    QRect(8, 416, 81, 25), 6},
+        ControlCase{"Label2", [](TForm1 &f) { return f.Label2; }, "Координаты:", "", QRect(64, 392, 0, -1),
+                    -1},
+        ControlCase{"Button1", [](TForm1 &f) { return f.Button1; }, "Добавить",
+                    "Нарисовать координаты на поле", QRect(8, 416, 81, 25), 6},
         ControlCase{"Button6", [](TForm1 &f) { return f.Button6; }, "Удалить", "Удалить координаты",
                     QRect(96, 416, 81, 25), 7}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -165,8 +167,12 @@ TEST_P(ToolButtonGroup, TogglesOnAReleaseOverTheButtonAndKeepsAtMostOneDown)
     for (const GroupStep &step : c.steps) {
         QWidget *button = step.button == 1 ? static_cast<QWidget *>(form->SpeedButton1) : form->SpeedButton2;
         switch (step.action) {
-        case GroupStep::Click: leftClick(button); break;
-        case GroupStep::RightClick: QTest::mouseClick(button, Qt::RightButton); break;
+        case GroupStep::Click:
+            leftClick(button);
+            break;
+        case GroupStep::RightClick:
+            QTest::mouseClick(button, Qt::RightButton);
+            break;
         case GroupStep::ReleaseOutside:
             QTest::mousePress(button, Qt::LeftButton);
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
@@ -181,18 +187,18 @@ TEST_P(ToolButtonGroup, TogglesOnAReleaseOverTheButtonAndKeepsAtMostOneDown)
 using A = GroupStep;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ToolButtonGroup,
-    ::testing::Values(GroupCase{"SegmentToolOn", {{A::Click, 1}}, true, false, crSegment},
-                      GroupCase{"WindowToolOn", {{A::Click, 2}}, false, true, crCross},
-                      GroupCase{"ClickAgainRaisesIt", {{A::Click, 2}, {A::Click, 2}}, false, false, crDefault},
-                      GroupCase{"OtherButtonComesUp", {{A::Click, 2}, {A::Click, 1}}, true, false, crSegment},
-                      GroupCase{"AndBack", {{A::Click, 1}, {A::Click, 2}}, false, true, crCross},
-                      GroupCase{"ReleaseOutsideChangesNothing", {{A::ReleaseOutside, 1}}, false, false, crDefault},
-                      GroupCase{"ReleaseOutsideKeepsTheToolOn", {{A::Click, 2}, {A::ReleaseOutside, 2}}, false,
-                                true, crCross},
-                      GroupCase{"RightButtonDoesNothing", {{A::RightClick, 1}, {A::RightClick, 2}}, false, false,
-                                crDefault},
-                      GroupCase{"ThreeClicks", {{A::Click, 1}, {A::Click, 2}, {A::Click, 1}}, true, false,
-                                crSegment}),
+    ::testing::Values(
+        GroupCase{"SegmentToolOn", {{A::Click, 1}}, true, false, crSegment},
+        GroupCase{"WindowToolOn", {{A::Click, 2}}, false, true, crCross},
+        GroupCase{"ClickAgainRaisesIt", {{A::Click, 2}, {A::Click, 2}}, false, false, crDefault},
+        GroupCase{"OtherButtonComesUp", {{A::Click, 2}, {A::Click, 1}}, true, false, crSegment},
+        GroupCase{"AndBack", {{A::Click, 1}, {A::Click, 2}}, false, true, crCross},
+        GroupCase{"ReleaseOutsideChangesNothing", {{A::ReleaseOutside, 1}}, false, false, crDefault},
+        GroupCase{
+            "ReleaseOutsideKeepsTheToolOn", {{A::Click, 2}, {A::ReleaseOutside, 2}}, false, true, crCross},
+        GroupCase{
+            "RightButtonDoesNothing", {{A::RightClick, 1}, {A::RightClick, 2}}, false, false, crDefault},
+        GroupCase{"ThreeClicks", {{A::Click, 1}, {A::Click, 2}, {A::Click, 1}}, true, false, crSegment}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, WindowToolMakesAndReleasesItsDragState)

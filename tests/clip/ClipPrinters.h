@@ -5,7 +5,11 @@
 
 #include <ostream>
 
-inline void PrintTo(const PixelLine &l, std::ostream *os) {
-  *os << "(" << l.x1 << "," << l.y1 << ")->(" << l.x2 << "," << l.y2 << ")";
+inline void PrintTo(const PixelLine &l, std::ostream *os)
+{
+    *os << "(" << l.x1 << "," << l.y1 << ")->(" << l.x2 << "," << l.y2 << ")";
 }
-inline void PrintTo(const GridPoint &p, std::ostream *os) { *os << "(" << p.x << "," << p.y << ")"; }
+inline void PrintTo(const GridPoint &p, std::ostream *os)
+{
+    *os << "(" << p.x << "," << p.y << ")";
+}

@@ -22,8 +22,9 @@ namespace {
 constexpr int AxisX = 300;
 constexpr int AxisY = 270;
 
-GridCorners Window(int L, int B, int R, int T) {
-  return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
+GridCorners Window(int L, int B, int R, int T)
+{
+    return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
 }
 
 const exact::Rules kExtended{exact::Arithmetic::Extended};
@@ -32,46 +33,52 @@ const exact::Rules kPlainDouble{exact::Arithmetic::PlainDouble};
 // ---------------------------------------------------------------------------------------------
 // The exact model first has to round the way the hardware does.
 
-TEST(clipExactModel, QuotientsRoundLikeTheHardware) {
-  for (int p = -60; p <= 60; ++p)
-    for (int q = 1; q <= 60; ++q) {
-      const double d = double(p) / double(q);
-      const long double ld = (long double)p / (long double)q;
-      ASSERT_EQ(exact::ToDouble(exact::RoundQuotient(p, q, 53)), d) << p << "/" << q;
-      ASSERT_EQ(exact::ToLongDouble(exact::RoundQuotient(p, q, 64)), ld) << p << "/" << q;
-      // Extended quotient stored as double: two roundings.
-      ASSERT_EQ(exact::ToDouble(exact::Round(exact::RoundQuotient(p, q, 64), 53)), double(ld))
-          << p << "/" << q;
-    }
+TEST(clipExactModel, QuotientsRoundLikeTheHardware)
+{
+    for (int p = -60; p <= 60; ++p)
+        for (int q = 1; q <= 60; ++q) {
+            const double d = double(p) / double(q);
+            const long double ld = (long double)p / (long double)q;
+            ASSERT_EQ(exact::ToDouble(exact::RoundQuotient(p, q, 53)), d) << p << "/" << q;
+            ASSERT_EQ(exact::ToLongDouble(exact::RoundQuotient(p, q, 64)), ld) << p << "/" << q;
+            // Extended quotient stored as double: two roundings.
+            ASSERT_EQ(exact::ToDouble(exact::Round(exact::RoundQuotient(p, q, 64), 53)), double(ld))
+                << p << "/" << q;
+        }
 }
 
-TEST(clipExactModel, HalvesGoToEven) {
-  // 2^53 + 1 lies halfway between two doubles and goes down to the even one; 2^53 + 3 goes up.
-  const std::int64_t two53 = std::int64_t(1) << 53;
-  EXPECT_EQ(exact::ToDouble(exact::Round(exact::FromInt(two53 + 1), 53)), 9007199254740992.0);
-  EXPECT_EQ(exact::ToDouble(exact::Round(exact::FromInt(two53 + 3), 53)), 9007199254740996.0);
-  // To integers: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2, -3.5 -> -4, and just over a half goes up.
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{5, -1}), 2);
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{7, -1}), 4);
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-5, -1}), -2);
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-7, -1}), -4);
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{(exact::Int(5) << 60) + 1, -61}), 3);
-  EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-((exact::Int(5) << 60) + 1), -61}), -3);
+TEST(clipExactModel, HalvesGoToEven)
+{
+    // 2^53 + 1 lies halfway between two doubles and goes down to the even one; 2^53 + 3 goes up.
+    const std::int64_t two53 = std::int64_t(1) << 53;
+    EXPECT_EQ(exact::ToDouble(exact::Round(exact::FromInt(two53 + 1), 53)), 9007199254740992.0);
+    EXPECT_EQ(exact::ToDouble(exact::Round(exact::FromInt(two53 + 3), 53)), 9007199254740996.0);
+    // To integers: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2, -3.5 -> -4, and just over a half goes up.
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{5, -1}), 2);
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{7, -1}), 4);
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-5, -1}), -2);
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-7, -1}), -4);
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{(exact::Int(5) << 60) + 1, -61}), 3);
+    EXPECT_EQ(exact::RoundToInteger(exact::Dyadic{-((exact::Int(5) << 60) + 1), -61}), -3);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Segments found by tools/find_half_pixel_cases.cpp: a clipped end lies on a half pixel when
 // computed exactly, and the rounding errors of t and of the moved end decide which way it goes.
 
-struct HalfPixelCase {
-  const char *name;
-  int L, B, R, T;          // the window, grid units
-  int x1, y1, x2, y2;      // the segment's pixel ends
-  PixelLine extended;      // what the program draws
-  PixelLine plainDouble;   // what plain double arithmetic would draw
+struct HalfPixelCase
+{
+    const char *name;
+    int L, B, R, T;        // the window, grid units
+    int x1, y1, x2, y2;    // the segment's pixel ends
+    PixelLine extended;    // what the program draws
+    PixelLine plainDouble; // what plain double arithmetic would draw
 };
 
-void PrintTo(const HalfPixelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HalfPixelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const HalfPixelCase kHalfPixelCases[] = {
     // Grid (-4,8)->(1,-4), D = (5,-12), enters through the top (y = 3) at t = 5/12, stored a hair
@@ -101,43 +108,48 @@ const HalfPixelCase kHalfPixelCases[] = {
     {"CornerCellTopEdge", -9, -8, -8, -7, 60, 150, 30, 510, {33, 480, 30, 510}, {32, 480, 30, 510}},
 };
 
-class clipHalfPixel : public ::testing::TestWithParam<HalfPixelCase> {};
+class clipHalfPixel : public ::testing::TestWithParam<HalfPixelCase>
+{
+};
 
-TEST_P(clipHalfPixel, ProgramDrawsTheExtendedResult) {
-  const HalfPixelCase &c = GetParam();
-  const GridCorners corners = Window(c.L, c.B, c.R, c.T);
-  EXPECT_EQ(ClipSegment(corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.extended);
-  // The listed pixels are what the program's rounding rules give, worked out without the FPU.
-  EXPECT_EQ(exact::Clip(kExtended, corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.extended);
+TEST_P(clipHalfPixel, ProgramDrawsTheExtendedResult)
+{
+    const HalfPixelCase &c = GetParam();
+    const GridCorners corners = Window(c.L, c.B, c.R, c.T);
+    EXPECT_EQ(ClipSegment(corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.extended);
+    // The listed pixels are what the program's rounding rules give, worked out without the FPU.
+    EXPECT_EQ(exact::Clip(kExtended, corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.extended);
 }
 
-TEST_P(clipHalfPixel, PlainDoubleDrawsAnotherPixel) {
-  const HalfPixelCase &c = GetParam();
-  const GridCorners corners = Window(c.L, c.B, c.R, c.T);
-  ASSERT_NE(c.plainDouble, c.extended);
-  EXPECT_EQ(plain_double::Clip(corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.plainDouble);
-  EXPECT_EQ(exact::Clip(kPlainDouble, corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.plainDouble);
+TEST_P(clipHalfPixel, PlainDoubleDrawsAnotherPixel)
+{
+    const HalfPixelCase &c = GetParam();
+    const GridCorners corners = Window(c.L, c.B, c.R, c.T);
+    ASSERT_NE(c.plainDouble, c.extended);
+    EXPECT_EQ(plain_double::Clip(corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.plainDouble);
+    EXPECT_EQ(exact::Clip(kPlainDouble, corners, AxisX, AxisY, c.x1, c.y1, c.x2, c.y2), c.plainDouble);
 }
 
 INSTANTIATE_TEST_SUITE_P(clip, clipHalfPixel, ::testing::ValuesIn(kHalfPixelCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(clipPrecision, QuotientIsRoundedTwice) {
-  // On the field |DN| stays far below 2051, the smallest divisor for which rounding -WN/DN to the
-  // extended type and then to double differs from rounding it to double once; so t is the same
-  // either way there. A wide window shows the rule: grid (0,0)->(2051,0) enters x = 920 at
-  // t = 920/2051 (DN = 4102, WN = -1840).
-  const GridCorners wide = Window(920, -1, 3000, 1);
-  const ClipTrace trace = TraceClip(wide, GridPoint{0, 0}, GridPoint{2051, 0});
-  ASSERT_TRUE(trace.edges[1].hasT);
-  EXPECT_EQ(trace.edges[1].DN, 4102);
-  EXPECT_EQ(trace.edges[1].WN, -1840);
+TEST(clipPrecision, QuotientIsRoundedTwice)
+{
+    // On the field |DN| stays far below 2051, the smallest divisor for which rounding -WN/DN to the
+    // extended type and then to double differs from rounding it to double once; so t is the same
+    // either way there. A wide window shows the rule: grid (0,0)->(2051,0) enters x = 920 at
+    // t = 920/2051 (DN = 4102, WN = -1840).
+    const GridCorners wide = Window(920, -1, 3000, 1);
+    const ClipTrace trace = TraceClip(wide, GridPoint{0, 0}, GridPoint{2051, 0});
+    ASSERT_TRUE(trace.edges[1].hasT);
+    EXPECT_EQ(trace.edges[1].DN, 4102);
+    EXPECT_EQ(trace.edges[1].WN, -1840);
 
-  const double twice = exact::ToDouble(exact::Round(exact::RoundQuotient(920, 2051, 64), 53));
-  const double once = exact::ToDouble(exact::RoundQuotient(920, 2051, 53));
-  ASSERT_NE(twice, once);
-  EXPECT_EQ(trace.edges[1].t, twice);
-  EXPECT_EQ(trace.t_enter, twice);
+    const double twice = exact::ToDouble(exact::Round(exact::RoundQuotient(920, 2051, 64), 53));
+    const double once = exact::ToDouble(exact::RoundQuotient(920, 2051, 53));
+    ASSERT_NE(twice, once);
+    EXPECT_EQ(trace.edges[1].t, twice);
+    EXPECT_EQ(trace.t_enter, twice);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -145,63 +157,72 @@ TEST(clipPrecision, QuotientIsRoundedTwice) {
 // pixel (0,0)), the program against the exact model, the plain-double clipping against the
 // model's plain-double rules.
 
-struct PixelEnd {
-  int px, py;
+struct PixelEnd
+{
+    int px, py;
 };
 
-std::vector<PixelEnd> FieldEnds() {
-  std::vector<PixelEnd> ends;
-  for (int py = 30; py <= 510; py += 30)
-    for (int px = 30; px <= 570; px += 30) ends.push_back({px, py});
-  ends.push_back({0, 0});
-  return ends;
+std::vector<PixelEnd> FieldEnds()
+{
+    std::vector<PixelEnd> ends;
+    for (int py = 30; py <= 510; py += 30)
+        for (int px = 30; px <= 570; px += 30)
+            ends.push_back({px, py});
+    ends.push_back({0, 0});
+    return ends;
 }
 
-struct SweepWindow {
-  const char *name;
-  int L, B, R, T;
-  bool hasHalfPixelCases;  // whether plain double draws some segment differently
+struct SweepWindow
+{
+    const char *name;
+    int L, B, R, T;
+    bool hasHalfPixelCases; // whether plain double draws some segment differently
 };
 
-void PrintTo(const SweepWindow &w, std::ostream *os) { *os << w.name; }
+void PrintTo(const SweepWindow &w, std::ostream *os)
+{
+    *os << w.name;
+}
 
-class clipPrecisionSweep : public ::testing::TestWithParam<SweepWindow> {};
+class clipPrecisionSweep : public ::testing::TestWithParam<SweepWindow>
+{
+};
 
-TEST_P(clipPrecisionSweep, ProgramFollowsTheExactModel) {
-  const SweepWindow &w = GetParam();
-  const GridCorners corners = Window(w.L, w.B, w.R, w.T);
-  const std::vector<PixelEnd> ends = FieldEnds();
-  int visible = 0, differing = 0;
-  for (const PixelEnd &a : ends)
-    for (const PixelEnd &b : ends) {
-      const auto program = ClipSegment(corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
-      const auto model = exact::Clip(kExtended, corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
-      ASSERT_EQ(program, model) << "segment (" << a.px << "," << a.py << ")->(" << b.px << "," << b.py << ")";
-      const auto plain = plain_double::Clip(corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
-      const auto plainModel = exact::Clip(kPlainDouble, corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
-      ASSERT_EQ(plain, plainModel) << "segment (" << a.px << "," << a.py << ")->(" << b.px << "," << b.py << ")";
-      visible += program.has_value();
-      differing += program != plain;
+TEST_P(clipPrecisionSweep, ProgramFollowsTheExactModel)
+{
+    const SweepWindow &w = GetParam();
+    const GridCorners corners = Window(w.L, w.B, w.R, w.T);
+    const std::vector<PixelEnd> ends = FieldEnds();
+    int visible = 0, differing = 0;
+    for (const PixelEnd &a : ends)
+        for (const PixelEnd &b : ends) {
+            const auto program = ClipSegment(corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
+            const auto model = exact::Clip(kExtended, corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
+            ASSERT_EQ(program, model)
+                << "segment (" << a.px << "," << a.py << ")->(" << b.px << "," << b.py << ")";
+            const auto plain = plain_double::Clip(corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
+            const auto plainModel = exact::Clip(kPlainDouble, corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
+            ASSERT_EQ(plain, plainModel)
+                << "segment (" << a.px << "," << a.py << ")->(" << b.px << "," << b.py << ")";
+            visible += program.has_value();
+            differing += program != plain;
+        }
+    EXPECT_GT(visible, 0);
+    if (w.hasHalfPixelCases) {
+        EXPECT_GT(differing, 0);
+    } else {
+        EXPECT_EQ(differing, 0);
     }
-  EXPECT_GT(visible, 0);
-  if (w.hasHalfPixelCases) {
-    EXPECT_GT(differing, 0);
-  } else {
-    EXPECT_EQ(differing, 0);
-  }
 }
 
 const SweepWindow kSweepWindows[] = {
-    {"ExampleWindow", -2, -2, 4, 3, true},
-    {"FieldCornerWindow", -9, -8, -8, -7, true},
-    {"WholeField", -9, -8, 9, 8, true},  // only segments to the (0,0) end are clipped
-    {"NarrowTallWindow", -2, -7, 2, 7, true},
-    {"ZeroWidth", 1, -2, 1, 3, false},
-    {"ZeroHeight", -2, 1, 4, 1, false},
-    {"OneNode", 1, 1, 1, 1, false},
+    {"ExampleWindow", -2, -2, 4, 3, true},    {"FieldCornerWindow", -9, -8, -8, -7, true},
+    {"WholeField", -9, -8, 9, 8, true}, // only segments to the (0,0) end are clipped
+    {"NarrowTallWindow", -2, -7, 2, 7, true}, {"ZeroWidth", 1, -2, 1, 3, false},
+    {"ZeroHeight", -2, 1, 4, 1, false},       {"OneNode", 1, 1, 1, 1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(clip, clipPrecisionSweep, ::testing::ValuesIn(kSweepWindows),
                          [](const auto &info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

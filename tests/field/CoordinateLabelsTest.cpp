@@ -29,8 +29,12 @@ TEST_F(CoordinateLabels, EachNodeGetsItsLabelInTheCellToItsLowerRight)
 {
     DrawCoordinateLabels(scene, canvas);
     const QImage &image = canvas.image();
-    struct Node { int px, py, gx, gy; };
-    for (const Node n : {Node{30, 30, -9, 8}, Node{300, 270, 0, 0}, Node{570, 510, 9, -8}, Node{330, 240, 1, 1}}) {
+    struct Node
+    {
+        int px, py, gx, gy;
+    };
+    for (const Node n :
+         {Node{30, 30, -9, 8}, Node{300, 270, 0, 0}, Node{570, 510, 9, -8}, Node{330, 240, 1, 1}}) {
         SCOPED_TRACE(NodeLabel(n.gx, n.gy).toStdString());
         const QRect box = labelBox(canvas, n.px, n.py, n.gx, n.gy);
         EXPECT_GT(countColour(image, kBlack, box), 5); // the glyphs
@@ -71,7 +75,7 @@ TEST_F(CoordinateLabels, ALabelHidesTheSegmentUnderItsBoxAndASegmentCoversALabel
     const QRect box = labelBox(canvas, 330, 240, 1, 1);
     ASSERT_TRUE(box.contains(QPoint(box.left() + 1, 246)));
     EXPECT_EQ(countColour(canvas.image(), kBlue, box), 0); // the white box hides the segment
-    EXPECT_PIXEL(canvas.image(), 355, 246, kBlue);       // beyond the box it shows
+    EXPECT_PIXEL(canvas.image(), 355, 246, kBlue);         // beyond the box it shows
 
     DrawSegments(scene, canvas); // drawn again, now over the labels
     EXPECT_GT(countColour(canvas.image(), kBlue, box), 0);

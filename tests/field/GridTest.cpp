@@ -84,7 +84,8 @@ TEST_F(GridTest, AxesAreRedThreePixelsWideWithBlackMarksOnlyOnTheVerticalOne)
     for (int x = 0; x < 600; ++x) {
         for (int y = 269; y <= 271; ++y)
             EXPECT_PIXEL(image, x, y, kRed);
-        EXPECT_PIXEL(image, x, 268, x % 30 == 0 && x != 0 && x != 300 ? kBlack : (x >= 299 && x <= 301 ? kRed : kWhite));
+        EXPECT_PIXEL(image, x, 268,
+                     x % 30 == 0 && x != 0 && x != 300 ? kBlack : (x >= 299 && x <= 301 ? kRed : kWhite));
     }
 }
 

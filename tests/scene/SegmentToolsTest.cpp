@@ -19,8 +19,14 @@ struct Step
     int x = 0, y = 0; // the click, or the random point of both ends
 };
 
-Step click(int x, int y) { return {Step::Click, x, y}; }
-Step randomAt(int x, int y) { return {Step::Random, x, y}; }
+Step click(int x, int y)
+{
+    return {Step::Click, x, y};
+}
+Step randomAt(int x, int y)
+{
+    return {Step::Random, x, y};
+}
 const Step toolOn{Step::ToolOn};
 const Step toolOff{Step::ToolOff};
 const Step deleteLast{Step::Delete};
@@ -44,16 +50,23 @@ protected:
             ASSERT_TRUE(SegmentToolClick(scene, canvas, static_cast<std::int16_t>(step.x),
                                          static_cast<std::int16_t>(step.y)));
             break;
-        case Step::ToolOn: scene.PendingEnd = 0; break; // what switching the tool on does
-        case Step::ToolOff: break;                       // switching it off leaves the scene
+        case Step::ToolOn:
+            scene.PendingEnd = 0;
+            break; // what switching the tool on does
+        case Step::ToolOff:
+            break; // switching it off leaves the scene
         case Step::Random: {
             // Random numbers are offsets from 30; both ends go to the same point.
             ScriptedRandom random({step.x - 30, step.y - 30, step.x - 30, step.y - 30});
             ASSERT_TRUE(AddRandomSegment(scene, canvas, random));
             break;
         }
-        case Step::Delete: DeleteLastSegment(scene, canvas); break;
-        case Step::Clear: ClearSegments(scene, canvas); break;
+        case Step::Delete:
+            DeleteLastSegment(scene, canvas);
+            break;
+        case Step::Clear:
+            ClearSegments(scene, canvas);
+            break;
         }
     }
 };
@@ -71,10 +84,13 @@ TEST_P(SegmentSequences, LeaveTheListAndThePendingFlag)
 INSTANTIATE_TEST_SUITE_P(
     SegmentTool, SegmentSequences,
     ::testing::Values(
-        SequenceCase{"TwoClicksPlaceASnappedSegment", {click(45, 45), click(100, 200)}, {{30, 30, 90, 180}}, 0},
+        SequenceCase{
+            "TwoClicksPlaceASnappedSegment", {click(45, 45), click(100, 200)}, {{30, 30, 90, 180}}, 0},
         SequenceCase{"FirstClickLeavesAHalfPlacedSegment", {click(100, 200)}, {{90, 180, 0, 0}}, 1},
-        SequenceCase{"DoubleClickPlacesAZeroLengthSegment", {click(70, 70), click(70, 70)}, {{60, 60, 60, 60}}, 0},
-        SequenceCase{"ClickInTheStripGoesToTheOrigin", {click(10, 100), click(100, 15)}, {{300, 270, 300, 270}}, 0},
+        SequenceCase{
+            "DoubleClickPlacesAZeroLengthSegment", {click(70, 70), click(70, 70)}, {{60, 60, 60, 60}}, 0},
+        SequenceCase{
+            "ClickInTheStripGoesToTheOrigin", {click(10, 100), click(100, 15)}, {{300, 270, 300, 270}}, 0},
         SequenceCase{"RandomBetweenTheClicksGetsTheSecondEnd",
                      {click(100, 200), randomAt(455, 455), click(45, 45)},
                      {{90, 180, 0, 0}, {450, 450, 30, 30}},

@@ -1,5 +1,5 @@
-#include "field/NodeTable.h"
 #include "field/SnapToNode.h"
+#include "field/NodeTable.h"
 
 #include "support/StandardField.h"
 
@@ -28,30 +28,25 @@ TEST_P(SnapToNodeExamples, GoesToTheNodeOfItsCellOrToTheOrigin)
 {
     const FieldState field = standardField();
     const SnapCase c = GetParam();
-    const PixelPoint snapped = SnapToNode(field, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+    const PixelPoint snapped =
+        SnapToNode(field, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
     EXPECT_EQ(snapped.x, c.sx);
     EXPECT_EQ(snapped.y, c.sy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Field600x540, SnapToNodeExamples,
-    ::testing::Values(SnapCase{45, 45, 30, 30, "inside a cell"},
-                      SnapCase{59, 59, 30, 30, "the nearest node is not taken"},
-                      SnapCase{30, 30, 30, 30, "on a node"},
-                      SnapCase{60, 45, 60, 30, "left edge of a cell"},
-                      SnapCase{45, 60, 30, 60, "top edge of a cell"},
-                      SnapCase{60, 60, 60, 60, "on a node"},
-                      SnapCase{312, 250, 300, 240, "beside the axes"},
-                      SnapCase{300, 270, 300, 270, "the origin node"},
-                      SnapCase{599, 539, 570, 510, "bottom-right pixel"},
-                      SnapCase{29, 29, 300, 270, "left and top strips"},
-                      SnapCase{10, 100, 300, 270, "left strip"},
-                      SnapCase{100, 29, 300, 270, "top strip"},
-                      SnapCase{-5, 200, 300, 270, "left of the field"},
-                      SnapCase{650, 200, 300, 270, "right of the field"},
-                      SnapCase{200, 540, 300, 270, "below the field"},
-                      SnapCase{600, 200, 300, 270, "just right of the field"},
-                      SnapCase{-32768, 32767, 300, 270, "at the limits of the coordinates"}));
+    ::testing::Values(
+        SnapCase{45, 45, 30, 30, "inside a cell"}, SnapCase{59, 59, 30, 30, "the nearest node is not taken"},
+        SnapCase{30, 30, 30, 30, "on a node"}, SnapCase{60, 45, 60, 30, "left edge of a cell"},
+        SnapCase{45, 60, 30, 60, "top edge of a cell"}, SnapCase{60, 60, 60, 60, "on a node"},
+        SnapCase{312, 250, 300, 240, "beside the axes"}, SnapCase{300, 270, 300, 270, "the origin node"},
+        SnapCase{599, 539, 570, 510, "bottom-right pixel"}, SnapCase{29, 29, 300, 270, "left and top strips"},
+        SnapCase{10, 100, 300, 270, "left strip"}, SnapCase{100, 29, 300, 270, "top strip"},
+        SnapCase{-5, 200, 300, 270, "left of the field"}, SnapCase{650, 200, 300, 270, "right of the field"},
+        SnapCase{200, 540, 300, 270, "below the field"},
+        SnapCase{600, 200, 300, 270, "just right of the field"},
+        SnapCase{-32768, 32767, 300, 270, "at the limits of the coordinates"}));
 
 TEST(SnapToNode, AgreesWithTheCellFormulaEverywhereAroundTheField)
 {
@@ -62,7 +57,8 @@ TEST(SnapToNode, AgreesWithTheCellFormulaEverywhereAroundTheField)
             const PixelPoint expected = inCell ? PixelPoint{static_cast<std::int16_t>(30 * (x / 30)),
                                                             static_cast<std::int16_t>(30 * (y / 30))}
                                                : PixelPoint{300, 270};
-            const PixelPoint got = SnapToNode(field, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+            const PixelPoint got =
+                SnapToNode(field, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
             ASSERT_EQ(got, expected) << "at (" << x << ", " << y << ")";
         }
     }

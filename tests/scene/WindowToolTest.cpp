@@ -16,8 +16,10 @@ protected:
 
     void drag(int fromX, int fromY, int toX, int toY, int releaseX, int releaseY)
     {
-        WindowToolMouseDown(scene, canvas, static_cast<std::int16_t>(fromX), static_cast<std::int16_t>(fromY));
-        WindowToolMouseMove(scene, canvas, ssLeft, static_cast<std::int16_t>(toX), static_cast<std::int16_t>(toY));
+        WindowToolMouseDown(scene, canvas, static_cast<std::int16_t>(fromX),
+                            static_cast<std::int16_t>(fromY));
+        WindowToolMouseMove(scene, canvas, ssLeft, static_cast<std::int16_t>(toX),
+                            static_cast<std::int16_t>(toY));
         WindowToolMouseUp(scene, static_cast<std::int16_t>(releaseX), static_cast<std::int16_t>(releaseY));
     }
 
@@ -55,23 +57,57 @@ TEST_P(WindowReleases, SetTheCornersClockwiseFromTheLeftBottomOne)
 INSTANTIATE_TEST_SUITE_P(
     Releases, WindowReleases,
     ::testing::Values(
-        ReleaseCase{"RightAndUp", 250, 340, 425, 185, 425, 185, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
-        ReleaseCase{"LeftAndUp", 425, 335, 245, 185, 245, 185, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
-        ReleaseCase{"LeftAndDown", 425, 185, 245, 335, 245, 335, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
-        ReleaseCase{"RightAndDown", 245, 185, 425, 335, 425, 335, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
-        ReleaseCase{"ZeroWidthInTheStartsColumn", 150, 150, 165, 245, 165, 245,
+        ReleaseCase{
+            "RightAndUp", 250, 340, 425, 185, 425, 185, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
+        ReleaseCase{
+            "LeftAndUp", 425, 335, 245, 185, 245, 185, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
+        ReleaseCase{
+            "LeftAndDown", 425, 185, 245, 335, 245, 335, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
+        ReleaseCase{
+            "RightAndDown", 245, 185, 425, 335, 425, 335, {{{240, 330}, {240, 180}, {420, 180}, {420, 330}}}},
+        ReleaseCase{"ZeroWidthInTheStartsColumn",
+                    150,
+                    150,
+                    165,
+                    245,
+                    165,
+                    245,
                     {{{150, 240}, {150, 150}, {150, 150}, {150, 240}}}},
-        ReleaseCase{"ZeroHeightInTheStartsRow", 150, 150, 245, 165, 245, 165,
+        ReleaseCase{"ZeroHeightInTheStartsRow",
+                    150,
+                    150,
+                    245,
+                    165,
+                    245,
+                    165,
                     {{{150, 150}, {150, 150}, {240, 150}, {240, 150}}}},
-        ReleaseCase{"InsideTheStartsOwnCell", 150, 150, 160, 170, 160, 170,
+        ReleaseCase{"InsideTheStartsOwnCell",
+                    150,
+                    150,
+                    160,
+                    170,
+                    160,
+                    170,
                     {{{150, 150}, {150, 150}, {150, 150}, {150, 150}}}},
         ReleaseCase{"OnTheStartsVerticalLine", 150, 150, 150, 245, 150, 245, kStartUp},
         ReleaseCase{"OnTheStartsHorizontalLine", 150, 150, 245, 150, 245, 150, kStartUp},
         // Out of the field the free corner goes to the axis crossing, right of and below the start,
         // while the raw release lies left of it: the corners still run clockwise.
-        ReleaseCase{"OutsideTheFieldMirrored", 150, 150, -20, 200, -20, 200,
+        ReleaseCase{"OutsideTheFieldMirrored",
+                    150,
+                    150,
+                    -20,
+                    200,
+                    -20,
+                    200,
                     {{{150, 270}, {150, 150}, {300, 150}, {300, 270}}}},
-        ReleaseCase{"OutsideTheFieldBothWays", 450, 400, 700, 600, 700, 600,
+        ReleaseCase{"OutsideTheFieldBothWays",
+                    450,
+                    400,
+                    700,
+                    600,
+                    700,
+                    600,
                     {{{300, 390}, {300, 270}, {450, 270}, {450, 390}}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -167,7 +203,7 @@ TEST_F(WindowTool, AMoveErasesLabelsClippingResultsAndTheOldWindow)
     WindowToolMouseMove(scene, canvas, ssLeft, 275, 215);
     const QImage &image = canvas.image();
     EXPECT_EQ(countColour(image, kGreen), 0);
-    EXPECT_PIXEL(image, 75, 59, kWhite); // beside the old window's top edge
+    EXPECT_PIXEL(image, 75, 59, kWhite);                              // beside the old window's top edge
     EXPECT_EQ(countColour(image, kBlack, QRect(455, 485, 20, 8)), 0); // the label's text
 }
 

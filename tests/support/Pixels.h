@@ -40,5 +40,5 @@ struct Rgb
     }
 };
 
-#define EXPECT_PIXEL(image, x, y, colour) \
+#define EXPECT_PIXEL(image, x, y, colour)                                                                    \
     EXPECT_EQ(Rgb{pixelAt((image), (x), (y))}, Rgb{(colour)}) << "at (" << (x) << ", " << (y) << ")"

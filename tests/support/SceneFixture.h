@@ -23,8 +23,9 @@ protected:
     void addSegment(int x1, int y1, int x2, int y2)
     {
         ResizeSegments(scene, scene.SegmentCount + 1);
-        scene.Segments.column(scene.SegmentCount - 1) = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
-                                                         static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)};
+        scene.Segments.column(scene.SegmentCount
+                              - 1) = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
+                                      static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)};
     }
 
     void setWindow(int left, int top, int right, int bottom)

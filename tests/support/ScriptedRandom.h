@@ -10,7 +10,9 @@
 class ScriptedRandom : public RandomSource
 {
 public:
-    explicit ScriptedRandom(std::deque<int> values = {}) : values(std::move(values)) {}
+    explicit ScriptedRandom(std::deque<int> values = {})
+        : values(std::move(values))
+    {}
 
     void Reseed() override { ++reseeds; }
     int Next(int n) override

@@ -1,6 +1,6 @@
 #include "toolkit/Application.h"
-#include "toolkit/Dialogs.h"
 #include "support/MessageBoxSpy.h"
+#include "toolkit/Dialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +26,8 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithLowerCaseAfterTheFirstLet
         {"ПРОГРАММА.exe", "Программа"},        {"", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(toolkit::Application::titleFromProgramPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+        EXPECT_EQ(toolkit::Application::titleFromProgramPath(QString::fromUtf8(c.path)),
+                  QString::fromUtf8(c.title))
             << c.path;
 }
 

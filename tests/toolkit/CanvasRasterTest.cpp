@@ -1,7 +1,7 @@
 // The canvas draws its lines and markers itself; these tests hold every such call against QPainter
 // drawing the same thing with the canvas's pen on an image of its own, pixel for pixel.
-#include "toolkit/Canvas.h"
 #include "toolkit/CanvasRaster.h"
+#include "toolkit/Canvas.h"
 
 #include "support/Pixels.h"
 
@@ -126,8 +126,8 @@ Line farThroughThePicture(std::mt19937 &r, QSize s)
     const double angle = std::uniform_real_distribution<double>(0, 6.283185307179586)(r);
     const double a = uniform(r, 1, 32000), b = uniform(r, 1, 32000);
     auto clampEnd = [](double v) { return static_cast<int>(std::clamp(std::lround(v), -32767L, 32767L)); };
-    return {clampEnd(px - a * std::cos(angle)), clampEnd(py - a * std::sin(angle)), clampEnd(px + b * std::cos(angle)),
-            clampEnd(py + b * std::sin(angle))};
+    return {clampEnd(px - a * std::cos(angle)), clampEnd(py - a * std::sin(angle)),
+            clampEnd(px + b * std::cos(angle)), clampEnd(py + b * std::sin(angle))};
 }
 
 Line shortOne(std::mt19937 &r, QSize s)
@@ -148,10 +148,14 @@ Line alongAnAxisOrDiagonal(std::mt19937 &r, QSize s)
     const int x = uniform(r, -5, s.width() + 4), y = uniform(r, -5, s.height() + 4);
     const int d = uniform(r, -s.width(), s.width());
     switch (uniform(r, 0, 3)) {
-    case 0: return {x, y, x + d, y};
-    case 1: return {x, y, x, y + d};
-    case 2: return {x, y, x + d, y + d};
-    default: return {x, y, x + d, y - d};
+    case 0:
+        return {x, y, x + d, y};
+    case 1:
+        return {x, y, x, y + d};
+    case 2:
+        return {x, y, x + d, y + d};
+    default:
+        return {x, y, x + d, y - d};
     }
 }
 
@@ -166,8 +170,8 @@ Line smallRatioSlope(std::mt19937 &r, QSize s)
 // Ends on the nodes of a 30-pixel grid, as the field's segments have them.
 Line gridNodes(std::mt19937 &r, QSize s)
 {
-    return {30 * uniform(r, 0, s.width() / 30), 30 * uniform(r, 0, s.height() / 30), 30 * uniform(r, 0, s.width() / 30),
-            30 * uniform(r, 0, s.height() / 30)};
+    return {30 * uniform(r, 0, s.width() / 30), 30 * uniform(r, 0, s.height() / 30),
+            30 * uniform(r, 0, s.width() / 30), 30 * uniform(r, 0, s.height() / 30)};
 }
 
 // Beyond the range the canvas draws itself, where it hands the line to QPainter.
@@ -184,7 +188,8 @@ class LinesLikeQPainter : public ::testing::TestWithParam<LineCase>
 TEST_P(LinesLikeQPainter, PixelForPixel)
 {
     const LineCase &c = GetParam();
-    const QSize size = std::string(c.name).find("Grid") != std::string::npos ? QSize(600, 540) : QSize(67, 45);
+    const QSize size =
+        std::string(c.name).find("Grid") != std::string::npos ? QSize(600, 540) : QSize(67, 45);
     std::mt19937 random(12345u + static_cast<unsigned>(c.width));
     Twins twins(size);
     for (int i = 0; i < c.count; ++i) {
@@ -237,13 +242,14 @@ TEST_P(WideLineEdges, MatchQPainter)
 
 INSTANTIATE_TEST_SUITE_P(
     Canvas, WideLineEdges,
-    ::testing::Values(ExactCase{"Rightwards", {5, 10, 30, 10}}, ExactCase{"Leftwards", {30, 10, 5, 10}},
-                      ExactCase{"Downwards", {10, 3, 10, 25}}, ExactCase{"Upwards", {10, 25, 10, 3}},
-                      ExactCase{"OnePixelLong", {10, 10, 11, 10}}, ExactCase{"OnePixelHigh", {10, 10, 10, 11}},
-                      ExactCase{"Diagonal", {3, 3, 20, 20}}, ExactCase{"AntiDiagonal", {3, 20, 20, 3}},
-                      ExactCase{"ThreeFourFive", {10, 10, 13, 14}}, ExactCase{"AlongTheTopEdge", {-5, 0, 45, 0}},
-                      ExactCase{"AlongTheRightEdge", {39, -5, 39, 35}}, ExactCase{"CornerToCorner", {0, 0, 39, 29}},
-                      ExactCase{"JustOutsideLeft", {-2, 5, -2, 20}}, ExactCase{"TwoOutsideLeft", {-3, 5, -3, 20}}),
+    ::testing::Values(
+        ExactCase{"Rightwards", {5, 10, 30, 10}}, ExactCase{"Leftwards", {30, 10, 5, 10}},
+        ExactCase{"Downwards", {10, 3, 10, 25}}, ExactCase{"Upwards", {10, 25, 10, 3}},
+        ExactCase{"OnePixelLong", {10, 10, 11, 10}}, ExactCase{"OnePixelHigh", {10, 10, 10, 11}},
+        ExactCase{"Diagonal", {3, 3, 20, 20}}, ExactCase{"AntiDiagonal", {3, 20, 20, 3}},
+        ExactCase{"ThreeFourFive", {10, 10, 13, 14}}, ExactCase{"AlongTheTopEdge", {-5, 0, 45, 0}},
+        ExactCase{"AlongTheRightEdge", {39, -5, 39, 35}}, ExactCase{"CornerToCorner", {0, 0, 39, 29}},
+        ExactCase{"JustOutsideLeft", {-2, 5, -2, 20}}, ExactCase{"TwoOutsideLeft", {-3, 5, -3, 20}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CanvasLines, WideLineFromAPointToItselfDrawsNothing)
@@ -348,13 +354,15 @@ TEST(CanvasMarker, StampIsAFilledRingAroundTheBoxCentre)
 
 TEST(CanvasFill, WhitenessClipsToTheBitmapLikeQPainter)
 {
-    for (const QRect &rect : {QRect(-5, -5, 10, 10), QRect(3, 4, 100, 2), QRect(0, 0, 30, 20), QRect(40, 0, 5, 5)}) {
+    for (const QRect &rect :
+         {QRect(-5, -5, 10, 10), QRect(3, 4, 100, 2), QRect(0, 0, 30, 20), QRect(40, 0, 5, 5)}) {
         Twins twins(QSize(30, 20));
         twins.line({0, 0, 29, 19}, Qt::red, 3);
         twins.line({0, 19, 29, 0}, Qt::blue, 3);
         twins.canvas.fillWhiteness(rect);
         QPainter(&twins.reference).fillRect(rect.intersected(twins.reference.rect()), Qt::white);
-        EXPECT_EQ(twins.difference(), "") << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+        EXPECT_EQ(twins.difference(), "")
+            << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
     }
 }
 

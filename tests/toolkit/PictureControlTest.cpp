@@ -25,9 +25,15 @@ class PictureControlTest : public ::testing::Test
 protected:
     PictureControlTest()
     {
-        control.onMouseDown = [this](MouseButton b, toolkit::ShiftState s, int x, int y) { seen.push_back({'d', b, s, x, y}); };
-        control.onMouseMove = [this](toolkit::ShiftState s, int x, int y) { seen.push_back({'m', MouseButton::Left, s, x, y}); };
-        control.onMouseUp = [this](MouseButton b, toolkit::ShiftState s, int x, int y) { seen.push_back({'u', b, s, x, y}); };
+        control.onMouseDown = [this](MouseButton b, toolkit::ShiftState s, int x, int y) {
+            seen.push_back({'d', b, s, x, y});
+        };
+        control.onMouseMove = [this](toolkit::ShiftState s, int x, int y) {
+            seen.push_back({'m', MouseButton::Left, s, x, y});
+        };
+        control.onMouseUp = [this](MouseButton b, toolkit::ShiftState s, int x, int y) {
+            seen.push_back({'u', b, s, x, y});
+        };
         control.show();
         (void)QTest::qWaitForWindowExposed(&control);
     }
@@ -47,7 +53,8 @@ TEST_F(PictureControlTest, ReportsButtonShiftStateAndPosition)
 {
     send(QEvent::MouseButtonPress, {45, 60}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     send(QEvent::MouseMove, {-20, 700}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    send(QEvent::MouseButtonRelease, {650, -5}, Qt::LeftButton, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+    send(QEvent::MouseButtonRelease, {650, -5}, Qt::LeftButton, Qt::RightButton,
+         Qt::ControlModifier | Qt::AltModifier);
     send(QEvent::MouseButtonPress, {1, 2}, Qt::MiddleButton, Qt::MiddleButton);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].kind, 'd');
