@@ -277,9 +277,9 @@ TEST_F(MainWindow, WindowToolDragWithTheRealMouse)
 TEST_F(MainWindow, DeletingFromAnEmptyListBeepsAndShowsTheErrorEachTime)
 {
     for (int press = 1; press <= 2; ++press) {
-        closeNextMessageBox();
+        messageBoxes.closeNext();
         leftClick(form->Button3);
-        const SeenBox box = lastBox();
+        const MessageBoxSpy::Seen box = messageBoxes.seen();
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.text, QStringLiteral("Больше линий нету"));
         EXPECT_EQ(box.title, QStringLiteral("Error"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "support/MessageBoxSpy.h"
 #include "support/ScriptedRandom.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Dialogs.h"
@@ -57,40 +58,10 @@ protected:
         QTest::mouseClick(form->Image1, button, {}, QPoint(x, y));
     }
 
-    // What a modal message box showed, read and closed from a timer while it runs.
-    struct SeenBox
-    {
-        bool shown = false;
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QStringList buttons;
-    };
-
-    // Arms a timer that reads and closes the next modal message box; lastBox() tells what it saw.
-    void closeNextMessageBox()
-    {
-        auto seen = std::make_shared<SeenBox>();
-        QTimer::singleShot(0, [seen] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen->shown = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            for (auto *button : box->buttons())
-                seen->buttons << button->text().remove(QLatin1Char('&'));
-            box->accept();
-        });
-        m_pendingBox = seen;
-    }
-
-    SeenBox lastBox() const { return m_pendingBox ? *m_pendingBox : SeenBox{}; }
+    // Reads and closes the next modal message box while it runs.
+    MessageBoxSpy messageBoxes;
 
     std::unique_ptr<TForm1> form;
     ScriptedRandom *random = nullptr;
     int beeps = 0;
-
-private:
-    std::shared_ptr<SeenBox> m_pendingBox;
 };
