@@ -9,24 +9,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-std::optional<toolkit::MouseButton> buttonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return toolkit::MouseButton::Left;
-    case Qt::RightButton:
-        return toolkit::MouseButton::Right;
-    case Qt::MiddleButton:
-        return toolkit::MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -51,7 +33,7 @@ void PictureBox::reportPress(QMouseEvent *event, toolkit::ShiftState extra)
 {
     if (event->button() == Qt::LeftButton)
         m_leftDown = true;
-    const auto button = buttonOf(event->button());
+    const auto button = toolkit::mouseButtonOf(event->button());
     if (!button || !onMouseDown)
         return;
     const QPointF pos = event->position();

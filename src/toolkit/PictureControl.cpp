@@ -15,7 +15,17 @@ namespace toolkit {
 
 namespace {
 
-std::optional<MouseButton> buttonOf(Qt::MouseButton button)
+// Positions travel as signed 16-bit values; a pointer far outside the control stops at their limits.
+int toInt16(qreal value)
+{
+    const long rounded = std::lround(value);
+    return static_cast<int>(std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(),
+                                             std::numeric_limits<std::int16_t>::max()));
+}
+
+} // namespace
+
+std::optional<MouseButton> mouseButtonOf(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
@@ -28,16 +38,6 @@ std::optional<MouseButton> buttonOf(Qt::MouseButton button)
         return std::nullopt;
     }
 }
-
-// Positions travel as signed 16-bit values; a pointer far outside the control stops at their limits.
-int toInt16(qreal value)
-{
-    const long rounded = std::lround(value);
-    return static_cast<int>(std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(),
-                                             std::numeric_limits<std::int16_t>::max()));
-}
-
-} // namespace
 
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
@@ -86,7 +86,7 @@ void PictureControl::paintEvent(QPaintEvent *event)
 
 void PictureControl::reportButton(const MouseHandler &handler, QMouseEvent *event, ShiftState extra)
 {
-    const auto button = buttonOf(event->button());
+    const auto button = mouseButtonOf(event->button());
     if (!button || !handler)
         return;
     const QPointF pos = event->position();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 
@@ -47,5 +48,8 @@ private:
 
 // Turns Qt's record of held keys and buttons into a shift state.
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+// The mouse button a Qt event names, when it is one of the three the program knows.
+std::optional<MouseButton> mouseButtonOf(Qt::MouseButton button);
 
 } // namespace toolkit
