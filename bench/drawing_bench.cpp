@@ -192,12 +192,12 @@ void ClipArithmetic(benchmark::State &state)
     BuildScene(scene, static_cast<int>(state.range(0)));
     bench::SetBenchWindow(scene);
     for (auto _ : state) {
-        const auto corners = CornersToGrid(scene);
+        const ClipWindow window(CornersToGrid(scene).value());
         long sum = 0;
         for (int i = 0; i < scene.SegmentCount; ++i) {
             const auto &s = scene.Segments.column(i);
             if (const auto part =
-                    ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
+                    ClipSegment(window, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
                 sum += part->x1 + part->y2;
         }
         benchmark::DoNotOptimize(sum);

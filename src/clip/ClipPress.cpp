@@ -26,9 +26,10 @@ void ClipSegments(const SceneState &scene, toolkit::Canvas &canvas)
     const std::optional<GridCorners> corners = CornersToGrid(scene);
     if (!corners)
         return;
+    const ClipWindow window(*corners);
     for (int i = 0; i < scene.SegmentCount; ++i) {
         const auto &segment = scene.Segments.column(i);
-        const auto visible = ClipSegment(corners, scene.AxisX, scene.AxisY, segment[SegX1], segment[SegY1],
+        const auto visible = ClipSegment(window, scene.AxisX, scene.AxisY, segment[SegX1], segment[SegY1],
                                          segment[SegX2], segment[SegY2]);
         if (!visible)
             continue;

@@ -1,5 +1,6 @@
 #include "CyrusBeck.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -157,49 +158,149 @@ std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, Gri
 
 namespace {
 
-enum class Outcome { Hidden, Whole, NeedsThePass };
-
-// For a window with the corners in their clockwise order and a width and height, two outcomes
-// need no parameters: both ends beyond the same side (that side's edge rejects the segment:
-// parallel with W.N < 0, or a t beyond [0, 1]), and both ends inside or on the outline (no edge
-// narrows [0, 1], so the ends stay as they are). Deciding them in integers gives the same
-// answer as the pass and spares most segments of a press its four extended divisions.
-Outcome Classify(const GridCorners &c, GridPoint p1, GridPoint p2)
+bool NearTheOrigin(GridPoint p)
 {
-    const int L = c[0].x, B = c[0].y, T = c[1].y, R = c[2].x;
-    const bool clockwiseRectangle =
-        c[1].x == L && c[2].y == T && c[3].x == R && c[3].y == B && L < R && B < T;
-    if (!clockwiseRectangle)
-        return Outcome::NeedsThePass;
-    if ((p1.x < L && p2.x < L) || (p1.x > R && p2.x > R) || (p1.y < B && p2.y < B) || (p1.y > T && p2.y > T))
-        return Outcome::Hidden;
-    const auto inside = [&](GridPoint p) { return L <= p.x && p.x <= R && B <= p.y && p.y <= T; };
-    if (inside(p1) && inside(p2))
-        return Outcome::Whole;
-    return Outcome::NeedsThePass;
+    return std::abs(p.x) <= ExactGridLimit && std::abs(p.y) <= ExactGridLimit;
 }
 
 } // namespace
+
+ClipWindow::ClipWindow(const GridCorners &corners)
+    : corners_(corners)
+{
+    const int L = corners[0].x, B = corners[0].y, T = corners[1].y, R = corners[2].x;
+    const bool clockwise = corners[1].x == L && corners[2].y == T && corners[3].x == R && corners[3].y == B;
+    if (clockwise && L < R && B < T && NearTheOrigin(corners[0]) && NearTheOrigin(corners[2]))
+        upright_ = UprightWindow{L, B, R, T};
+}
+
+namespace {
+
+// A parameter t = a/b held exactly, b > 0.
+struct Fraction
+{
+    int a = 0;
+    int b = 1;
+};
+
+bool Less(const Fraction &p, const Fraction &q)
+{
+    return static_cast<std::int64_t>(p.a) * q.b < static_cast<std::int64_t>(q.a) * p.b;
+}
+
+// The offset 30*(s + d*t) of a moved end from the axis, rounded to the nearest integer; nothing
+// when it falls exactly on a half pixel, where only the extended steps tell which way it goes.
+// With coordinates within ExactGridLimit every term stays far inside the int range.
+std::optional<int> MovedOffset(int s, int d, const Fraction &t)
+{
+    const int n = ClipGridStep * (s * t.b + d * t.a);
+    int q = n / t.b, r = n % t.b;
+    if (r < 0) {
+        --q;
+        r += t.b;
+    }
+    if (2 * r == t.b)
+        return std::nullopt;
+    return 2 * r < t.b ? q : q + 1;
+}
+
+int AxisPlus(int axis, std::int64_t offset)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(axis + offset, INT_MIN, INT_MAX));
+}
+
+// Clipping against an upright window in exact integers. Its edges 1..4 are the lines y = B,
+// x = L, y = T and x = R with inner normals (0, w), (h, 0), (0, -w), (-h, 0), so each -WN/DN is
+// one of the fractions below, scaled by w or h, which changes neither its value nor its rounding.
+// The pass keeps the largest entering and the smallest leaving t and rejects on a parallel edge
+// with the segment outside, an entering t beyond 1 or a leaving t below 0; all of that is the
+// range [max(0, entering), min(1, leaving)] being empty. Distinct fractions with terms below 2^12
+// differ by far more than their rounding to double, so comparing them exactly compares the
+// stored t values. For the same reason a moved end's pixel is the exact value rounded, unless
+// that value is a half pixel: then nothing is returned and the caller runs the pass as written.
+enum class Exact { Hidden, Drawn, HalfPixel };
+
+Exact ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY, PixelLine &pixels)
+{
+    if ((S.x < w.L && E.x < w.L) || (S.x > w.R && E.x > w.R) || (S.y < w.B && E.y < w.B)
+        || (S.y > w.T && E.y > w.T))
+        return Exact::Hidden;
+
+    Fraction enter{0, 1}, leave{1, 1};
+    const auto crossSlab = [&](int s, int d, int low, int high) {
+        Fraction in, out;
+        if (d > 0) {
+            in = {low - s, d};
+            out = {high - s, d};
+        } else if (d < 0) {
+            in = {s - high, -d};
+            out = {s - low, -d};
+        } else {
+            return; // parallel, and inside the slab: the test above took those outside it
+        }
+        if (Less(enter, in))
+            enter = in;
+        if (Less(out, leave))
+            leave = out;
+    };
+    const int Dx = E.x - S.x, Dy = E.y - S.y;
+    crossSlab(S.x, Dx, w.L, w.R);
+    crossSlab(S.y, Dy, w.B, w.T);
+    if (!Less(enter, leave))
+        return Exact::Hidden;
+
+    const auto place = [&](const Fraction &t, int &px, int &py) {
+        const std::optional<int> ox = MovedOffset(S.x, Dx, t), oy = MovedOffset(S.y, Dy, t);
+        if (!ox || !oy)
+            return false;
+        px = AxisPlus(AxisX, *ox);
+        py = AxisPlus(AxisY, -static_cast<std::int64_t>(*oy));
+        return true;
+    };
+    pixels = {AxisPlus(AxisX, std::int64_t{ClipGridStep} * S.x),
+              AxisPlus(AxisY, -std::int64_t{ClipGridStep} * S.y),
+              AxisPlus(AxisX, std::int64_t{ClipGridStep} * E.x),
+              AxisPlus(AxisY, -std::int64_t{ClipGridStep} * E.y)};
+    if (enter.a > 0 && !place(enter, pixels.x1, pixels.y1))
+        return Exact::HalfPixel;
+    if (Less(leave, Fraction{1, 1}) && !place(leave, pixels.x2, pixels.y2))
+        return Exact::HalfPixel;
+    return Exact::Drawn;
+}
+
+std::optional<PixelLine> ToPixels(int AxisX, int AxisY, const std::optional<GridLine> &line)
+{
+    if (!line)
+        return std::nullopt;
+    return PixelLine{GridToPixelX(AxisX, line->x1), GridToPixelY(AxisY, line->y1),
+                     GridToPixelX(AxisX, line->x2), GridToPixelY(AxisY, line->y2)};
+}
+
+} // namespace
+
+std::optional<PixelLine> ClipSegment(const ClipWindow &window, int AxisX, int AxisY, int x1, int y1, int x2,
+                                     int y2)
+{
+    const GridPoint p1 = PixelToGrid(AxisX, AxisY, x1, y1);
+    const GridPoint p2 = PixelToGrid(AxisX, AxisY, x2, y2);
+    if (window.upright() && NearTheOrigin(p1) && NearTheOrigin(p2)) {
+        PixelLine pixels;
+        switch (ClipUpright(*window.upright(), p1, p2, AxisX, AxisY, pixels)) {
+        case Exact::Hidden:
+            return std::nullopt;
+        case Exact::Drawn:
+            return pixels;
+        case Exact::HalfPixel:
+            break;
+        }
+    }
+    return ToPixels(AxisX, AxisY, ClipInGrid(window.corners(), p1, p2));
+}
 
 std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY, int x1,
                                      int y1, int x2, int y2)
 {
     if (!corners)
         return std::nullopt;
-    const GridPoint p1 = PixelToGrid(AxisX, AxisY, x1, y1);
-    const GridPoint p2 = PixelToGrid(AxisX, AxisY, x2, y2);
-    switch (Classify(*corners, p1, p2)) {
-    case Outcome::Hidden:
-        return std::nullopt;
-    case Outcome::Whole:
-        return PixelLine{GridToPixelX(AxisX, p1.x), GridToPixelY(AxisY, p1.y), GridToPixelX(AxisX, p2.x),
-                         GridToPixelY(AxisY, p2.y)};
-    case Outcome::NeedsThePass:
-        break;
-    }
-    const std::optional<GridLine> line = ClipInGrid(*corners, p1, p2);
-    if (!line)
-        return std::nullopt;
-    return PixelLine{GridToPixelX(AxisX, line->x1), GridToPixelY(AxisY, line->y1),
-                     GridToPixelX(AxisX, line->x2), GridToPixelY(AxisY, line->y2)};
+    return ClipSegment(ClipWindow(*corners), AxisX, AxisY, x1, y1, x2, y2);
 }
