@@ -23,6 +23,8 @@ std::optional<GridCorners> CornersToGrid(const SceneState &scene)
 
 void ClipSegments(const SceneState &scene, toolkit::Canvas &canvas)
 {
+    if (scene.SegmentCount <= 0)
+        return; // nothing to clip, and no need to look the corners up
     const std::optional<GridCorners> corners = CornersToGrid(scene);
     if (!corners)
         return;

@@ -188,20 +188,41 @@ bool Less(const Fraction &p, const Fraction &q)
     return static_cast<std::int64_t>(p.a) * q.b < static_cast<std::int64_t>(q.a) * p.b;
 }
 
-// The offset 30*(s + d*t) of a moved end from the axis, rounded to the nearest integer; nothing
-// when it falls exactly on a half pixel, where only the extended steps tell which way it goes.
-// With coordinates within ExactGridLimit every term stays far inside the int range.
-std::optional<int> MovedOffset(int s, int d, const Fraction &t)
+// The choices below depend on a random segment's direction and position, which a branch
+// predictor keeps guessing wrong: they are made with masks, the same on every path.
+int Select(bool first, int p, int q)
 {
-    const int n = ClipGridStep * (s * t.b + d * t.a);
-    int q = n / t.b, r = n % t.b;
-    if (r < 0) {
-        --q;
-        r += t.b;
-    }
-    if (2 * r == t.b)
-        return std::nullopt;
-    return 2 * r < t.b ? q : q + 1;
+    return q ^ ((p ^ q) & -static_cast<int>(first));
+}
+
+Fraction Pick(bool first, const Fraction &p, const Fraction &q)
+{
+    return Fraction{Select(first, p.a, q.a), Select(first, p.b, q.b)};
+}
+
+// Where the segment S + t*D crosses the strip low <= s + t*d <= high: it enters at t = in and
+// leaves at t = out. A segment parallel to the strip never crosses it: inside, in = -1 and
+// out = 2 narrow nothing; outside, in = 2 leaves nothing.
+struct Crossing
+{
+    Fraction in, out;
+};
+
+Crossing CrossStrip(int s, int d, int low, int high)
+{
+    const bool up = d > 0, parallel = d == 0;
+    const bool outside = (s < low) | (s > high);
+    const int b = Select(parallel, 1, Select(up, d, -d));
+    const int in = Select(parallel, Select(outside, 2, -1), Select(up, low - s, s - high));
+    const int out = Select(parallel, 2, Select(up, high - s, s - low));
+    return Crossing{{in, b}, {out, b}};
+}
+
+// The rare paths are kept out of line, so that they do not weigh on the common one.
+[[gnu::cold, gnu::noinline]] int MovedPixelOnAHalf(int axis, int sign, int s, int d, const Fraction &t)
+{
+    const double stored = MoveAlong(s, EdgeParameter(-t.a, t.b), d);
+    return sign > 0 ? GridToPixelX(axis, stored) : GridToPixelY(axis, stored);
 }
 
 int AxisPlus(int axis, std::int64_t offset)
@@ -209,67 +230,63 @@ int AxisPlus(int axis, std::int64_t offset)
     return static_cast<int>(std::clamp<std::int64_t>(axis + offset, INT_MIN, INT_MAX));
 }
 
+// The pixel axis + sign*30*(s + d*t) of a moved end along one axis (sign 1 for x, -1 for y),
+// rounded as the extended steps round it. The numerator here stays below 2^28 and the denominator
+// below 2^12, so the quotient is within 2^-25 of the exact value and never closer than 2^-13 to
+// a half unless it is one: off a half, the exact value rounded is the answer. On a half the tiny
+// errors of the extended steps decide, so they are taken: t rounded as EdgeParameter rounds -WN/DN
+// (the same fraction), the end moved as MoveAlong moves it, and its pixel formed.
+int MovedPixel(int axis, int sign, int s, int d, const Fraction &t)
+{
+    const double v = static_cast<double>(ClipGridStep * (s * t.b + d * t.a)) / t.b;
+    const int whole = static_cast<int>(v); // towards zero
+    const double rest = v - whole;         // exact, in (-1, 1)
+    if (rest != 0.5 && rest != -0.5)
+        return AxisPlus(axis, sign * std::int64_t{whole + (rest > 0.5) - (rest < -0.5)});
+    return MovedPixelOnAHalf(axis, sign, s, d, t);
+}
+
 // Clipping against an upright window in exact integers. Its edges 1..4 are the lines y = B,
 // x = L, y = T and x = R with inner normals (0, w), (h, 0), (0, -w), (-h, 0), so each -WN/DN is
-// one of the fractions below, scaled by w or h, which changes neither its value nor its rounding.
+// one of the strip fractions, scaled by w or h, which changes neither its value nor its rounding.
 // The pass keeps the largest entering and the smallest leaving t and rejects on a parallel edge
 // with the segment outside, an entering t beyond 1 or a leaving t below 0; all of that is the
 // range [max(0, entering), min(1, leaving)] being empty. Distinct fractions with terms below 2^12
 // differ by far more than their rounding to double, so comparing them exactly compares the
-// stored t values. For the same reason a moved end's pixel is the exact value rounded, unless
-// that value is a half pixel: then nothing is returned and the caller runs the pass as written.
-enum class Exact { Hidden, Drawn, HalfPixel };
-
-Exact ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY, PixelLine &pixels)
+// stored t values. A moved end lies on the line it crossed, so only its other coordinate needs
+// working out (MovedPixel).
+std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
 {
-    if ((S.x < w.L && E.x < w.L) || (S.x > w.R && E.x > w.R) || (S.y < w.B && E.y < w.B)
-        || (S.y > w.T && E.y > w.T))
-        return Exact::Hidden;
-
-    Fraction enter{0, 1}, leave{1, 1};
-    const auto crossSlab = [&](int s, int d, int low, int high) {
-        Fraction in, out;
-        if (d > 0) {
-            in = {low - s, d};
-            out = {high - s, d};
-        } else if (d < 0) {
-            in = {s - high, -d};
-            out = {s - low, -d};
-        } else {
-            return; // parallel, and inside the slab: the test above took those outside it
-        }
-        if (Less(enter, in))
-            enter = in;
-        if (Less(out, leave))
-            leave = out;
-    };
     const int Dx = E.x - S.x, Dy = E.y - S.y;
-    crossSlab(S.x, Dx, w.L, w.R);
-    crossSlab(S.y, Dy, w.B, w.T);
-    if (!Less(enter, leave))
-        return Exact::Hidden;
+    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
+    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
+    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
+    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
+    if (!Less(Pick(firstMoves, in, Fraction{0, 1}), Pick(secondMoves, out, Fraction{1, 1})))
+        return std::nullopt;
 
-    const auto place = [&](const Fraction &t, int &px, int &py) {
-        const std::optional<int> ox = MovedOffset(S.x, Dx, t), oy = MovedOffset(S.y, Dy, t);
-        if (!ox || !oy)
-            return false;
-        px = AxisPlus(AxisX, *ox);
-        py = AxisPlus(AxisY, -static_cast<std::int64_t>(*oy));
-        return true;
+    const auto nodeX = [&](int gx) { return AxisPlus(AxisX, std::int64_t{ClipGridStep} * gx); };
+    const auto nodeY = [&](int gy) { return AxisPlus(AxisY, -std::int64_t{ClipGridStep} * gy); };
+    PixelLine pixels{nodeX(S.x), nodeY(S.y), nodeX(E.x), nodeY(E.y)};
+    // An end moved to t lies on the line x = lineX or y = lineY that it crossed; its other
+    // coordinate is worked out.
+    const auto move = [&](const Fraction &t, bool acrossY, int lineX, int lineY, int &px, int &py) {
+        const int along = MovedPixel(Select(acrossY, AxisX, AxisY), Select(acrossY, 1, -1),
+                                     Select(acrossY, S.x, S.y), Select(acrossY, Dx, Dy), t);
+        px = Select(acrossY, along, nodeX(lineX));
+        py = Select(acrossY, nodeY(lineY), along);
     };
-    pixels = {AxisPlus(AxisX, std::int64_t{ClipGridStep} * S.x),
-              AxisPlus(AxisY, -std::int64_t{ClipGridStep} * S.y),
-              AxisPlus(AxisX, std::int64_t{ClipGridStep} * E.x),
-              AxisPlus(AxisY, -std::int64_t{ClipGridStep} * E.y)};
-    if (enter.a > 0 && !place(enter, pixels.x1, pixels.y1))
-        return Exact::HalfPixel;
-    if (Less(leave, Fraction{1, 1}) && !place(leave, pixels.x2, pixels.y2))
-        return Exact::HalfPixel;
-    return Exact::Drawn;
+    if (firstMoves)
+        move(in, entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1, pixels.y1);
+    if (secondMoves)
+        move(out, leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2, pixels.y2);
+    return pixels;
 }
 
-std::optional<PixelLine> ToPixels(int AxisX, int AxisY, const std::optional<GridLine> &line)
+[[gnu::cold, gnu::noinline]] std::optional<PixelLine> ByThePass(const GridCorners &corners, GridPoint p1,
+                                                                GridPoint p2, int AxisX, int AxisY)
 {
+    const std::optional<GridLine> line = ClipInGrid(corners, p1, p2);
     if (!line)
         return std::nullopt;
     return PixelLine{GridToPixelX(AxisX, line->x1), GridToPixelY(AxisY, line->y1),
@@ -283,18 +300,9 @@ std::optional<PixelLine> ClipSegment(const ClipWindow &window, int AxisX, int Ax
 {
     const GridPoint p1 = PixelToGrid(AxisX, AxisY, x1, y1);
     const GridPoint p2 = PixelToGrid(AxisX, AxisY, x2, y2);
-    if (window.upright() && NearTheOrigin(p1) && NearTheOrigin(p2)) {
-        PixelLine pixels;
-        switch (ClipUpright(*window.upright(), p1, p2, AxisX, AxisY, pixels)) {
-        case Exact::Hidden:
-            return std::nullopt;
-        case Exact::Drawn:
-            return pixels;
-        case Exact::HalfPixel:
-            break;
-        }
-    }
-    return ToPixels(AxisX, AxisY, ClipInGrid(window.corners(), p1, p2));
+    if (window.upright() && NearTheOrigin(p1) && NearTheOrigin(p2))
+        return ClipUpright(*window.upright(), p1, p2, AxisX, AxisY);
+    return ByThePass(window.corners(), p1, p2, AxisX, AxisY);
 }
 
 std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY, int x1,
