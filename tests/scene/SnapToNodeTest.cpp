@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -46,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{-5, 200, 300, 270, "left of the field"}, SnapCase{650, 200, 300, 270, "right of the field"},
         SnapCase{200, 540, 300, 270, "below the field"},
         SnapCase{600, 200, 300, 270, "just right of the field"},
-        SnapCase{-32768, 32767, 300, 270, "at the limits of the coordinates"}));
+        SnapCase{-32768, 32767, 300, 270, "at the limits of the coordinates"}),
+    [](const ::testing::TestParamInfo<SnapCase> &info) {
+        const auto number = [](int n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); };
+        return "At" + number(info.param.x) + "_" + number(info.param.y);
+    });
 
 TEST(SnapToNode, AgreesWithTheCellFormulaEverywhereAroundTheField)
 {
