@@ -106,16 +106,16 @@ ClipTrace TraceClip(const GridCorners &corners, GridPoint p1, GridPoint p2);
 // from the saved start: P1 = S + t_enter*D when t_enter > 0, P2 = S + t_leave*D when t_leave < 1.
 std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, GridPoint p2);
 
+// Grid coordinates up to this size keep every fraction of ClipSegment's integer form small
+// enough to be exact; the field itself spans some 20 units.
+constexpr int ExactGridLimit = 1 << 10;
+
 // A clockwise window with a width and a height, its corners C0 = (L, B), C1 = (L, T), C2 = (R, T),
 // C3 = (R, B) within ExactGridLimit of the origin: the window the window tool draws.
 struct UprightWindow
 {
     int L, B, R, T;
 };
-
-// Grid coordinates up to this size keep every fraction of ClipSegment's integer form small
-// enough to be exact; the field itself spans some 20 units.
-constexpr int ExactGridLimit = 1 << 10;
 
 // The window made ready for clipping many segments, once per press rather than once per segment.
 class ClipWindow
@@ -134,8 +134,8 @@ private:
 // Clips one segment given by its pixel ends against the window; nothing when no part is visible.
 // Gives exactly the pixels of ClipInGrid followed by GridToPixelX/Y. For an upright window and
 // ends near the origin it gets there in integers: the parameters are compared as exact fractions
-// and a moved end's exact position is rounded; only an end that falls exactly on a half pixel
-// takes the extended steps, as does every segment of any other window.
+// and a moved end's exact position is rounded; only a coordinate that falls exactly on a half
+// pixel takes the extended steps, as does every segment of any other window.
 std::optional<PixelLine> ClipSegment(const ClipWindow &window, int AxisX, int AxisY, int x1, int y1, int x2,
                                      int y2);
 
