@@ -355,6 +355,10 @@ void printSummary(const CollectingReporter &reporter)
             reporter.timeOf("DragMove/" + arg, drag) && reporter.timeOf("PlainDrawing/" + arg, plain);
         const bool havePress =
             reporter.timeOf("ClipPress/" + arg, press) && reporter.timeOf("ClipBaseline/" + arg, base);
+        double arithmetic = 0;
+        const bool haveArithmetic = reporter.timeOf("ClipArithmetic/" + arg, arithmetic);
+        if (!haveDrag && !havePress && !haveArithmetic)
+            continue; // this count was not measured
         if (haveDrag && drag <= 1000.0 / 60.0)
             fits60Hz = n;
         std::printf("N=%-5d", n);
@@ -364,8 +368,7 @@ void printSummary(const CollectingReporter &reporter)
         if (havePress)
             std::printf("  |  clip press %8.3f ms / its drawing %8.3f ms = %6.3f (target <= 1.10)", press,
                         base, base > 0 ? press / base : 0.0);
-        double arithmetic = 0;
-        if (reporter.timeOf("ClipArithmetic/" + arg, arithmetic))
+        if (haveArithmetic)
             std::printf("  |  clipping arithmetic alone %8.3f ms", arithmetic);
         std::printf("\n");
     }
