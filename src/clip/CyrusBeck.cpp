@@ -183,9 +183,10 @@ struct Fraction
     int b = 1;
 };
 
+// Exact for terms below 2^12, whose products stay below 2^24.
 bool Less(const Fraction &p, const Fraction &q)
 {
-    return static_cast<std::int64_t>(p.a) * q.b < static_cast<std::int64_t>(q.a) * p.b;
+    return p.a * q.b < q.a * p.b;
 }
 
 // The choices below depend on a random segment's direction and position, which a branch
@@ -210,11 +211,14 @@ struct Crossing
 
 Crossing CrossStrip(int s, int d, int low, int high)
 {
-    const bool up = d > 0, parallel = d == 0;
+    // Going down the strip is going up it mirrored: s, d and both lines change sign, and the near
+    // line becomes the far one.
+    const bool down = d < 0, parallel = d == 0;
     const bool outside = (s < low) | (s > high);
-    const int b = Select(parallel, 1, Select(up, d, -d));
-    const int in = Select(parallel, Select(outside, 2, -1), Select(up, low - s, s - high));
-    const int out = Select(parallel, 2, Select(up, high - s, s - low));
+    const int sign = 1 - 2 * down;
+    const int b = Select(parallel, 1, sign * d);
+    const int in = Select(parallel, Select(outside, 2, -1), sign * (Select(down, high, low) - s));
+    const int out = Select(parallel, 2, sign * (Select(down, low, high) - s));
     return Crossing{{in, b}, {out, b}};
 }
 
