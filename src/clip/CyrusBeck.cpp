@@ -202,8 +202,10 @@ Fraction Pick(bool first, const Fraction &p, const Fraction &q)
 }
 
 // Where the segment S + t*D crosses the strip low <= s + t*d <= high: it enters at t = in and
-// leaves at t = out. A segment parallel to the strip never crosses it: inside, in = -1 and
-// out = 2 narrow nothing; outside, in = 2 leaves nothing.
+// leaves at t = out. Going down the strip is going up it mirrored: s, d and both lines change
+// sign, and the near line becomes the far one. A segment parallel to the strip never crosses it;
+// with d = 0 the same fractions over 1 (out one more) narrow nothing while it lies inside, and
+// leave nothing when it lies outside: in >= 1 below the strip, out <= 0 above it.
 struct Crossing
 {
     Fraction in, out;
@@ -211,14 +213,11 @@ struct Crossing
 
 Crossing CrossStrip(int s, int d, int low, int high)
 {
-    // Going down the strip is going up it mirrored: s, d and both lines change sign, and the near
-    // line becomes the far one.
     const bool down = d < 0, parallel = d == 0;
-    const bool outside = (s < low) | (s > high);
     const int sign = 1 - 2 * down;
-    const int b = Select(parallel, 1, sign * d);
-    const int in = Select(parallel, Select(outside, 2, -1), sign * (Select(down, high, low) - s));
-    const int out = Select(parallel, 2, sign * (Select(down, low, high) - s));
+    const int b = sign * d + parallel;
+    const int in = sign * (Select(down, high, low) - s);
+    const int out = sign * (Select(down, low, high) - s) + parallel;
     return Crossing{{in, b}, {out, b}};
 }
 
