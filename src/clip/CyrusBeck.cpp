@@ -264,9 +264,11 @@ std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPo
     const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
     const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
     const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
-    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
-    if (!Less(Pick(firstMoves, in, Fraction{0, 1}), Pick(secondMoves, out, Fraction{1, 1})))
+    // The range [max(0, in), min(1, out)] is not empty.
+    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
+    if (!visible)
         return std::nullopt;
+    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
 
     const auto nodeX = [&](int gx) { return AxisPlus(AxisX, std::int64_t{ClipGridStep} * gx); };
     const auto nodeY = [&](int gy) { return AxisPlus(AxisY, -std::int64_t{ClipGridStep} * gy); };
