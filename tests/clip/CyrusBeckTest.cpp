@@ -3,6 +3,7 @@
 #include "clip/CyrusBeck.h"
 
 #include "ClipPrinters.h"
+#include "ClipWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int AxisX = 300;
 constexpr int AxisY = 270;
-
-// A rectangle's corners in the normal order C0 = (L,B), C1 = (L,T), C2 = (R,T), C3 = (R,B).
-GridCorners Window(int L, int B, int R, int T)
-{
-    return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
-}
 
 // The window of the worked example: grid x -2..4, y -2..3, pixels (240..420, 180..330).
 const GridCorners kExample = Window(-2, -2, 4, 3);

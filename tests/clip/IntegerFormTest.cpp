@@ -5,6 +5,7 @@
 #include "clip/CyrusBeck.h"
 
 #include "ClipPrinters.h"
+#include "ClipWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@
 #include <random>
 
 namespace {
-
-GridCorners Window(int L, int B, int R, int T)
-{
-    return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
-}
 
 std::optional<PixelLine> ByThePass(const GridCorners &corners, int AxisX, int AxisY, int x1, int y1, int x2,
                                    int y2)

@@ -6,6 +6,7 @@
 #include "clip/CyrusBeck.h"
 
 #include "ClipPrinters.h"
+#include "ClipWindows.h"
 
 #include "ExactRounding.h"
 #include "PlainDoubleClip.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int AxisX = 300;
 constexpr int AxisY = 270;
-
-GridCorners Window(int L, int B, int R, int T)
-{
-    return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
-}
 
 const exact::Rules kExtended{exact::Arithmetic::Extended};
 const exact::Rules kPlainDouble{exact::Arithmetic::PlainDouble};
