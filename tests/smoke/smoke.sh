@@ -110,6 +110,9 @@ rest
 # What the field must show: client-area pixels, the field at (0, 0). Segment A's visible part runs
 # from (240, 322) to (420, 188); the random segments may lie anywhere between the nodes, so the
 # checks look only where they cannot draw, or are on top of them, or count with room to spare.
+# A random segment may even lie along a side of the window or along the axis, blue and then
+# green over the black or the red: the window's sides are checked as drawn over (no white left
+# beside their grid lines), and the axis only where no node's drawing reaches.
 cat >"$work/expect.txt" <<'EOF'
 size 785 540
 pixel 15 15 ffffff     white background in the top-left cell
@@ -124,12 +127,13 @@ pixel 300 10 ff0000    vertical axis at x = 300
 pixel 301 10 ff0000    vertical axis, right pixel
 pixel 10 270 ff0000    horizontal axis at y = 270
 pixel 590 270 ff0000   horizontal axis near the right edge
-count 299 0 3 540 ff0000 1200    vertical axis mostly red
-count 239 185 1 140 000000 100   window's left edge, outside the grid line
-count 241 185 1 140 000000 100   window's left edge, inside the grid line
-count 421 185 1 140 000000 100   window's right edge
-count 245 179 170 1 000000 100   window's top edge
-count 245 331 170 1 000000 100   window's bottom edge
+count 299 0 3 27 ff0000 81       vertical axis above the nodes' reach
+count 299 514 3 26 ff0000 78     vertical axis below the nodes' reach
+none 239 185 1 140 ffffff   window's left edge, outside the grid line
+none 241 185 1 140 ffffff   window's left edge, inside the grid line
+none 421 185 1 140 ffffff   window's right edge
+none 245 179 170 1 ffffff   window's top edge
+none 245 331 170 1 ffffff   window's bottom edge
 pixel 190 360 0000ff   segment A below the window
 pixel 470 150 0000ff   segment A above the window
 count 0 0 600 540 0000ff 300     blue segments
