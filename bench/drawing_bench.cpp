@@ -3,7 +3,8 @@
 //
 // Run through tools/bench. After the benchmarks the program prints one line per segment count with
 // the two ratios (drag move / plain drawing, clipping press / its drawing alone) from the medians
-// of the CPU times of the repetitions (or the single run when there are none).
+// of the CPU times of the repetitions (or the single run when there are none), and the press and
+// its drawing timed in turn within one benchmark.
 #include "BenchScene.h"
 
 #include "clip/ClipPress.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -161,7 +163,8 @@ std::vector<PixelLine> visibleParts(const SceneState &scene)
 }
 
 // The same green lines as the press, with the same canvas calls, from ends worked out beforehand.
-void drawParts(const std::vector<PixelLine> &parts, toolkit::Canvas &canvas)
+// One call, as the press is one call of the program's, not folded into the benchmark's loop.
+[[gnu::noinline]] void drawParts(const std::vector<PixelLine> &parts, toolkit::Canvas &canvas)
 {
     for (const PixelLine &line : parts) {
         canvas.setPenColor(kClippedColor);
@@ -183,6 +186,50 @@ void ClipBaseline(benchmark::State &state)
         benchmark::DoNotOptimize(canvas.image().constBits());
         benchmark::ClobberMemory();
     }
+}
+
+// The press and its baseline timed in turn within one loop, each call beside the other, so that
+// their ratio does not move with the machine's speed from one benchmark to the next. Which of the
+// two goes first alternates. Reports the summed times of each and their ratio as counters.
+void ClipPressPaired(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    SceneState scene;
+    BuildScene(scene, static_cast<int>(state.range(0)));
+    bench::SetBenchWindow(scene);
+    toolkit::Canvas pressed(kFieldSize), drawn(kFieldSize);
+    RedrawScene(scene, pressed);
+    RedrawScene(scene, drawn);
+    const std::vector<PixelLine> parts = visibleParts(scene);
+    Clock::duration press{}, base{};
+    const auto time = [](Clock::duration &sum, auto &&call) {
+        const auto start = Clock::now();
+        call();
+        sum += Clock::now() - start;
+    };
+    const auto pressOnce = [&] { ClipSegments(scene, pressed); };
+    const auto drawOnce = [&] { drawParts(parts, drawn); };
+    bool pressFirst = true;
+    for (auto _ : state) {
+        if (pressFirst) {
+            time(press, pressOnce);
+            time(base, drawOnce);
+        } else {
+            time(base, drawOnce);
+            time(press, pressOnce);
+        }
+        pressFirst = !pressFirst;
+        benchmark::DoNotOptimize(pressed.image().constBits());
+        benchmark::DoNotOptimize(drawn.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    const double calls = static_cast<double>(state.iterations());
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / calls;
+    };
+    state.counters["press_us"] = us(press);
+    state.counters["base_us"] = us(base);
+    state.counters["ratio"] = base.count() > 0 ? static_cast<double>(press.count()) / base.count() : 0.0;
 }
 
 // The press's own arithmetic without any drawing: the corners looked up, every segment clipped.
@@ -252,6 +299,7 @@ BENCHMARK(DragMove)->Apply(countArgs);
 BENCHMARK(PlainDrawing)->Apply(countArgs);
 BENCHMARK(ClipPress)->Apply(countArgs);
 BENCHMARK(ClipBaseline)->Apply(countArgs);
+BENCHMARK(ClipPressPaired)->Apply(countArgs);
 BENCHMARK(ClipArithmetic)->Apply(countArgs);
 BENCHMARK(SnapAllPositions)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragMoveShown)->Apply(countArgs);
@@ -272,10 +320,15 @@ public:
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
             const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
+                if (run.aggregate_name == "median") {
                     m_median[key] = seconds;
+                    for (const auto &[name, counter] : run.counters)
+                        m_medianCounter[key + ":" + name] = counter.value;
+                }
             } else {
                 m_single[key].push_back(seconds);
+                for (const auto &[name, counter] : run.counters)
+                    m_singleCounter[key + ":" + name].push_back(counter.value);
             }
         }
     }
@@ -283,22 +336,39 @@ public:
     // Milliseconds: the median aggregate when there were repetitions, else the median of the runs.
     bool timeOf(const std::string &key, double &ms) const
     {
-        if (const auto it = m_median.find(key); it != m_median.end()) {
-            ms = it->second * 1e3;
-            return true;
-        }
-        const auto it = m_single.find(key);
-        if (it == m_single.end() || it->second.empty())
+        double seconds = 0;
+        if (!valueOf(m_median, m_single, key, seconds))
             return false;
-        std::vector<double> v = it->second;
-        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-        ms = v[v.size() / 2] * 1e3;
+        ms = seconds * 1e3;
         return true;
     }
 
+    // A counter of a benchmark, as timeOf() gives its time.
+    bool counterOf(const std::string &key, const std::string &name, double &value) const
+    {
+        return valueOf(m_medianCounter, m_singleCounter, key + ":" + name, value);
+    }
+
 private:
-    std::map<std::string, double> m_median;
-    std::map<std::string, std::vector<double>> m_single;
+    static bool valueOf(const std::map<std::string, double> &median,
+                        const std::map<std::string, std::vector<double>> &single, const std::string &key,
+                        double &value)
+    {
+        if (const auto it = median.find(key); it != median.end()) {
+            value = it->second;
+            return true;
+        }
+        const auto it = single.find(key);
+        if (it == single.end() || it->second.empty())
+            return false;
+        std::vector<double> v = it->second;
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        value = v[v.size() / 2];
+        return true;
+    }
+
+    std::map<std::string, double> m_median, m_medianCounter;
+    std::map<std::string, std::vector<double>> m_single, m_singleCounter;
 };
 
 // Whether the canvas draws the same pixels as the plain painter for a move, and how the press
@@ -357,19 +427,23 @@ void printSummary(const CollectingReporter &reporter)
             reporter.timeOf("ClipPress/" + arg, press) && reporter.timeOf("ClipBaseline/" + arg, base);
         double arithmetic = 0;
         const bool haveArithmetic = reporter.timeOf("ClipArithmetic/" + arg, arithmetic);
-        if (!haveDrag && !havePress && !haveArithmetic)
+        double paired = 0;
+        const bool havePaired = reporter.counterOf("ClipPressPaired/" + arg, "ratio", paired);
+        if (!haveDrag && !havePress && !havePaired && !haveArithmetic)
             continue; // this count was not measured
         if (haveDrag && drag <= 1000.0 / 60.0)
             fits60Hz = n;
         std::printf("N=%-5d", n);
         if (haveDrag)
-            std::printf("  drag move %9.3f ms / plain drawing %9.3f ms = %6.3f (target <= 0.25 from N=1000)",
+            std::printf("  drag move %9.4f ms / plain drawing %9.4f ms = %6.3f (target <= 0.25 from N=1000)",
                         drag, plain, plain > 0 ? drag / plain : 0.0);
         if (havePress)
-            std::printf("  |  clip press %8.3f ms / its drawing %8.3f ms = %6.3f (target <= 1.10)", press,
+            std::printf("  |  clip press %9.4f ms / its drawing %9.4f ms = %6.3f (target <= 1.10)", press,
                         base, base > 0 ? press / base : 0.0);
+        if (havePaired)
+            std::printf("  |  press / drawing timed in turn %6.3f", paired);
         if (haveArithmetic)
-            std::printf("  |  clipping arithmetic alone %8.3f ms", arithmetic);
+            std::printf("  |  clipping arithmetic alone %9.4f ms", arithmetic);
         std::printf("\n");
     }
     double snap = 0;
