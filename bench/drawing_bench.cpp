@@ -378,7 +378,8 @@ void printChecks(const CollectingReporter &reporter)
     for (int n : kCounts) {
         double ms = 0;
         const std::string arg = std::to_string(n);
-        if (!reporter.timeOf("DragMove/" + arg, ms) && !reporter.timeOf("ClipPress/" + arg, ms))
+        if (!reporter.timeOf("DragMove/" + arg, ms) && !reporter.timeOf("ClipPress/" + arg, ms)
+            && !reporter.timeOf("ClipPressPaired/" + arg, ms))
             continue; // checked only for the counts that were measured
         SceneState scene;
         BuildScene(scene, n);
