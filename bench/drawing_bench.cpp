@@ -238,16 +238,14 @@ void ClipArithmetic(benchmark::State &state)
     SceneState scene;
     BuildScene(scene, static_cast<int>(state.range(0)));
     bench::SetBenchWindow(scene);
+    std::vector<PixelLine> parts(static_cast<std::size_t>(scene.SegmentCount));
     for (auto _ : state) {
         const ClipWindow window(CornersToGrid(scene).value());
-        long sum = 0;
-        for (int i = 0; i < scene.SegmentCount; ++i) {
-            const auto &s = scene.Segments.column(i);
-            if (const auto part =
-                    ClipSegment(window, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]))
-                sum += part->x1 + part->y2;
-        }
-        benchmark::DoNotOptimize(sum);
+        const int shown = ClipSegmentRun(window, scene.AxisX, scene.AxisY, scene.Segments.data(),
+                                         scene.SegmentCount, parts.data());
+        benchmark::DoNotOptimize(shown);
+        benchmark::DoNotOptimize(parts.data());
+        benchmark::ClobberMemory();
     }
 }
 

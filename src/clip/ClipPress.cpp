@@ -2,21 +2,39 @@
 
 #include "toolkit/Canvas.h"
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The node at a pixel position, or none. The table runs row by row from the node at (30, 30), so
+// that is the first place looked at; the whole table is searched when the node is not there.
+// Node positions are distinct: either way it is the one node at that position.
+const FourRowTable::Column *FindNode(const SceneState &scene, int px, int py)
+{
+    const auto at = [&](const FourRowTable::Column &node) {
+        return node[NodePx] == px && node[NodePy] == py;
+    };
+    const auto *const nodes = scene.Nodes.data();
+    const int perRow = scene.VLineCount - 1;
+    const int guess = (py / GridStep - 1) * perRow + px / GridStep - 1;
+    if (guess >= 0 && guess < scene.NodeCount && at(nodes[guess]))
+        return &nodes[guess];
+    const auto *const end = nodes + scene.NodeCount;
+    const auto *const node = std::find_if(nodes, end, at);
+    return node == end ? nullptr : node;
+}
+
+} // namespace
+
 std::optional<GridCorners> CornersToGrid(const SceneState &scene)
 {
     GridCorners corners;
     for (int j = 0; j < 4; ++j) {
-        bool found = false;
-        for (int k = 0; k < scene.NodeCount; ++k) {
-            const auto &node = scene.Nodes.column(k);
-            if (node[NodePx] == scene.WinX[j] && node[NodePy] == scene.WinY[j]) {
-                corners[j] = {node[NodeGx], node[NodeGy]};
-                found = true;
-                break; // node positions are distinct
-            }
-        }
-        if (!found)
+        const auto *const node = FindNode(scene, scene.WinX[j], scene.WinY[j]);
+        if (!node)
             return std::nullopt;
+        corners[j] = {(*node)[NodeGx], (*node)[NodeGy]};
     }
     return corners;
 }
@@ -29,14 +47,18 @@ void ClipSegments(const SceneState &scene, toolkit::Canvas &canvas)
     if (!corners)
         return;
     const ClipWindow window(*corners);
-    for (int i = 0; i < scene.SegmentCount; ++i) {
-        const auto &segment = scene.Segments.column(i);
-        const auto visible = ClipSegment(window, scene.AxisX, scene.AxisY, segment[SegX1], segment[SegY1],
-                                         segment[SegX2], segment[SegY2]);
-        if (!visible)
-            continue;
-        canvas.setPenColor(kClippedColor);
-        canvas.moveTo(visible->x1, visible->y1);
-        canvas.lineTo(visible->x2, visible->y2);
+    // A run of segments is clipped, and then its visible parts are drawn.
+    constexpr int kRun = 64;
+    std::array<PixelLine, kRun> parts;
+    for (int first = 0; first < scene.SegmentCount; first += kRun) {
+        const int count = std::min<int>(kRun, scene.SegmentCount - first);
+        const int shown = ClipSegmentRun(window, scene.AxisX, scene.AxisY, scene.Segments.data() + first,
+                                         count, parts.data());
+        for (int k = 0; k < shown; ++k) {
+            const PixelLine &line = parts[static_cast<std::size_t>(k)];
+            canvas.setPenColor(kClippedColor);
+            canvas.moveTo(line.x1, line.y1);
+            canvas.lineTo(line.x2, line.y2);
+        }
     }
 }

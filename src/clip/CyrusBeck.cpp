@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 static_assert(LDBL_MANT_DIG == 64,
               "clipcore needs long double to be the x87 80-bit extended type (64-bit significand): "
@@ -256,20 +257,23 @@ int MovedPixel(int axis, int sign, int s, int d, const Fraction &t)
 // with the segment outside, an entering t beyond 1 or a leaving t below 0; all of that is the
 // range [max(0, entering), min(1, leaving)] being empty. Distinct fractions with terms below 2^12
 // differ by far more than their rounding to double, so comparing them exactly compares the
-// stored t values. A moved end lies on the line it crossed, so only its other coordinate needs
-// working out (MovedPixel).
-std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
+// stored t values.
+
+// The range of a segment found visible: where it enters and leaves, and whether across a line
+// y = B or T (else x = L or R).
+struct VisibleRange
+{
+    Fraction in, out;
+    bool entersAcrossY, leavesAcrossY;
+};
+
+// The visible part's pixels. A moved end lies on the line it crossed, so only its other
+// coordinate needs working out (MovedPixel).
+PixelLine VisibleEnds(const UprightWindow &w, GridPoint S, GridPoint E, const VisibleRange &range, int AxisX,
+                      int AxisY)
 {
     const int Dx = E.x - S.x, Dy = E.y - S.y;
-    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
-    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
-    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
-    // The range [max(0, in), min(1, out)] is not empty.
-    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
-    if (!visible)
-        return std::nullopt;
-    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
-
+    const bool firstMoves = range.in.a > 0, secondMoves = range.out.a < range.out.b;
     const auto nodeX = [&](int gx) { return AxisPlus(AxisX, std::int64_t{ClipGridStep} * gx); };
     const auto nodeY = [&](int gy) { return AxisPlus(AxisY, -std::int64_t{ClipGridStep} * gy); };
     PixelLine pixels{nodeX(S.x), nodeY(S.y), nodeX(E.x), nodeY(E.y)};
@@ -282,10 +286,25 @@ std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPo
         py = Select(acrossY, nodeY(lineY), along);
     };
     if (firstMoves)
-        move(in, entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1, pixels.y1);
+        move(range.in, range.entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1,
+             pixels.y1);
     if (secondMoves)
-        move(out, leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2, pixels.y2);
+        move(range.out, range.leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2,
+             pixels.y2);
     return pixels;
+}
+
+std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
+{
+    const int Dx = E.x - S.x, Dy = E.y - S.y;
+    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
+    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
+    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
+    // The range [max(0, in), min(1, out)] is not empty.
+    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
+    if (!visible)
+        return std::nullopt;
+    return VisibleEnds(w, S, E, VisibleRange{in, out, entersAcrossY, leavesAcrossY}, AxisX, AxisY);
 }
 
 [[gnu::cold, gnu::noinline]] std::optional<PixelLine> ByThePass(const GridCorners &corners, GridPoint p1,
@@ -316,4 +335,224 @@ std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, 
     if (!corners)
         return std::nullopt;
     return ClipSegment(ClipWindow(*corners), AxisX, AxisY, x1, y1, x2, y2);
+}
+
+namespace {
+
+// Four segments side by side, one in each lane: ClipUpright for all four at once, with the same
+// integers and the same double division, and no branch on any one segment. GCC's vector types
+// keep it written as the scalar form is. It pays off only with AVX2's whole-width multiplies and
+// conversions (the x86-64 baseline's SSE2 makes it slower than one segment at a time), so it is
+// built for AVX2 and taken only on a processor that has it.
+constexpr int kLanes = 4;
+using Lanes = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
+using Shorts = std::int16_t __attribute__((vector_size(2 * kLanes * sizeof(std::int16_t))));
+using Doubles = double __attribute__((vector_size(kLanes * sizeof(double))));
+static_assert(sizeof(PixelLine) == sizeof(Lanes), "a lane of each of x1, y1, x2, y2 makes one part");
+static_assert(sizeof(SegmentEnds) * 2 == sizeof(Shorts), "two segments fill one vector of shorts");
+
+Lanes SelectLanes(Lanes mask, Lanes p, Lanes q)
+{
+    return q ^ ((p ^ q) & mask);
+}
+
+// x where the mask is 0, -x where it is -1.
+Lanes NegateWhere(Lanes mask, Lanes x)
+{
+    return (x ^ mask) - mask;
+}
+
+// x / 30 truncated towards zero, for |x| <= 2^15: |x| * 34953 / 2^20 rounded down is exact there
+// (34953 / 2^20 exceeds 1/30 by less than 1 / (30 * 2^15)), and the product stays below 2^31.
+Lanes DivideBy30(Lanes x)
+{
+    const Lanes negative = x >> 31;
+    return NegateWhere(negative, (NegateWhere(negative, x) * 34953) >> 20);
+}
+
+Lanes NearTheOrigin(Lanes g)
+{
+    return (g >= -ExactGridLimit) & (g <= ExactGridLimit);
+}
+
+struct FractionLanes
+{
+    Lanes a, b;
+};
+
+Lanes LessLanes(const FractionLanes &p, const FractionLanes &q)
+{
+    return p.a * q.b < q.a * p.b;
+}
+
+FractionLanes PickLanes(Lanes first, const FractionLanes &p, const FractionLanes &q)
+{
+    return FractionLanes{SelectLanes(first, p.a, q.a), SelectLanes(first, p.b, q.b)};
+}
+
+struct CrossingLanes
+{
+    FractionLanes in, out;
+};
+
+// CrossStrip, lane by lane; comparisons give -1 for true.
+CrossingLanes CrossStripLanes(Lanes s, Lanes d, int low, int high)
+{
+    const Lanes down = d < 0, parallel = d == 0;
+    const Lanes b = NegateWhere(down, d) - parallel;
+    const Lanes lowLanes = Lanes{} + low, highLanes = Lanes{} + high;
+    const Lanes in = NegateWhere(down, SelectLanes(down, highLanes, lowLanes) - s);
+    const Lanes out = NegateWhere(down, SelectLanes(down, lowLanes, highLanes) - s) - parallel;
+    return CrossingLanes{{in, b}, {out, b}};
+}
+
+// MovedPixel for every lane: the pixel axis + sign*30*(s + d*t) of an end moved to t, the line it
+// lies on giving its other coordinate. Where a lane that counts has its worked-out coordinate
+// exactly on a half pixel, the extended steps decide it, as MovedPixel has them decide.
+struct MovedLanes
+{
+    Lanes x, y;
+};
+
+MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes lineY, Lanes Sx, Lanes Sy,
+                     Lanes Dx, Lanes Dy, int AxisX, int AxisY, Lanes counts)
+{
+    const Lanes s = SelectLanes(acrossY, Sx, Sy), d = SelectLanes(acrossY, Dx, Dy);
+    const Lanes numerator = ClipGridStep * (s * t.b + d * t.a);
+    const Doubles v = __builtin_convertvector(numerator, Doubles) / __builtin_convertvector(t.b, Doubles);
+    const Lanes whole = __builtin_convertvector(v, Lanes); // towards zero
+    const Doubles rest = v - __builtin_convertvector(whole, Doubles);
+    const Lanes above = __builtin_convertvector(rest > 0.5, Lanes);
+    const Lanes below = __builtin_convertvector(rest < -0.5, Lanes);
+    const Lanes rounded = whole - above + below;
+    Lanes along = SelectLanes(acrossY, AxisX + rounded, AxisY - rounded);
+    const Lanes onAHalf = counts & __builtin_convertvector((rest == 0.5) | (rest == -0.5), Lanes);
+    if (onAHalf[0] | onAHalf[1] | onAHalf[2] | onAHalf[3]) {
+        for (int k = 0; k < kLanes; ++k)
+            if (onAHalf[k])
+                along[k] = MovedPixelOnAHalf(acrossY[k] ? AxisX : AxisY, acrossY[k] ? 1 : -1, s[k], d[k],
+                                             Fraction{t.a[k], t.b[k]});
+    }
+    return MovedLanes{SelectLanes(acrossY, along, AxisX + ClipGridStep * lineX),
+                      SelectLanes(acrossY, AxisY - ClipGridStep * lineY, along)};
+}
+
+// Segments [first, first + kLanes): the visible parts of those near the origin are written to
+// parts, the others are clipped one by one. Returns how many parts were written.
+int ClipFourUpright(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *first,
+                    PixelLine *parts)
+{
+    const UprightWindow &w = *window.upright();
+    // The four segments' 16 values, x1 y1 x2 y2 of each in turn, sorted into a lane of each.
+    Shorts lowHalf, highHalf;
+    std::memcpy(&lowHalf, first, sizeof lowHalf);
+    std::memcpy(&highHalf, first + 2, sizeof highHalf);
+    const Lanes x1 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 0, 4, 8, 12), Lanes);
+    const Lanes y1 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 1, 5, 9, 13), Lanes);
+    const Lanes x2 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 2, 6, 10, 14), Lanes);
+    const Lanes y2 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 3, 7, 11, 15), Lanes);
+    // PixelToGrid; a segment beyond the exact range is zeroed here and clipped on its own below.
+    // With 16-bit pixels, a segment within ExactGridLimit has its axes within 2^16 of zero, so
+    // every pixel worked out for it below is a plain int sum.
+    const int axisX = AxisX / ClipGridStep, axisY = AxisY / ClipGridStep;
+    Lanes Sx = DivideBy30(x1) - axisX, Sy = axisY - DivideBy30(y1);
+    Lanes Ex = DivideBy30(x2) - axisX, Ey = axisY - DivideBy30(y2);
+    const Lanes near = NearTheOrigin(Sx) & NearTheOrigin(Sy) & NearTheOrigin(Ex) & NearTheOrigin(Ey);
+    Sx &= near;
+    Sy &= near;
+    Ex &= near;
+    Ey &= near;
+
+    const Lanes Dx = Ex - Sx, Dy = Ey - Sy;
+    const CrossingLanes x = CrossStripLanes(Sx, Dx, w.L, w.R), y = CrossStripLanes(Sy, Dy, w.B, w.T);
+    const Lanes entersAcrossY = LessLanes(x.in, y.in), leavesAcrossY = LessLanes(y.out, x.out);
+    const FractionLanes in = PickLanes(entersAcrossY, y.in, x.in),
+                        out = PickLanes(leavesAcrossY, y.out, x.out);
+    const Lanes visible = LessLanes(in, out) & (in.a < in.b) & (out.a > 0);
+
+    // VisibleEnds, lane by lane: each end stays on its node or is moved to the line it crossed.
+    const Lanes firstMoves = in.a > 0, secondMoves = out.a < out.b;
+    const Lanes right = Dx > 0, up = Dy > 0;
+    const Lanes L = Lanes{} + w.L, R = Lanes{} + w.R, B = Lanes{} + w.B, T = Lanes{} + w.T;
+    const MovedLanes entry = MoveLanes(in, entersAcrossY, SelectLanes(right, L, R), SelectLanes(up, B, T), Sx,
+                                       Sy, Dx, Dy, AxisX, AxisY, visible & firstMoves);
+    const MovedLanes exit = MoveLanes(out, leavesAcrossY, SelectLanes(right, R, L), SelectLanes(up, T, B), Sx,
+                                      Sy, Dx, Dy, AxisX, AxisY, visible & secondMoves);
+    const Lanes x1Pixel = SelectLanes(firstMoves, entry.x, AxisX + ClipGridStep * Sx);
+    const Lanes y1Pixel = SelectLanes(firstMoves, entry.y, AxisY - ClipGridStep * Sy);
+    const Lanes x2Pixel = SelectLanes(secondMoves, exit.x, AxisX + ClipGridStep * Ex);
+    const Lanes y2Pixel = SelectLanes(secondMoves, exit.y, AxisY - ClipGridStep * Ey);
+
+    // Far segments are clipped on their own.
+    const Lanes alone = ~near;
+    if (!(alone[0] | alone[1] | alone[2] | alone[3])) {
+        // Each lane's part is written in turn to the next free place, which moves on past the
+        // visible ones only: no branch on what a segment shows.
+        const Lanes x1y1Low = __builtin_shufflevector(x1Pixel, y1Pixel, 0, 4, 1, 5);
+        const Lanes x2y2Low = __builtin_shufflevector(x2Pixel, y2Pixel, 0, 4, 1, 5);
+        const Lanes x1y1High = __builtin_shufflevector(x1Pixel, y1Pixel, 2, 6, 3, 7);
+        const Lanes x2y2High = __builtin_shufflevector(x2Pixel, y2Pixel, 2, 6, 3, 7);
+        const Lanes lines[kLanes] = {__builtin_shufflevector(x1y1Low, x2y2Low, 0, 1, 4, 5),
+                                     __builtin_shufflevector(x1y1Low, x2y2Low, 2, 3, 6, 7),
+                                     __builtin_shufflevector(x1y1High, x2y2High, 0, 1, 4, 5),
+                                     __builtin_shufflevector(x1y1High, x2y2High, 2, 3, 6, 7)};
+        int written = 0;
+        for (int k = 0; k < kLanes; ++k) {
+            std::memcpy(static_cast<void *>(&parts[written]), &lines[k], sizeof(PixelLine));
+            written -= visible[k];
+        }
+        return written;
+    }
+    const Lanes todo = (visible | alone) & Lanes{1, 2, 4, 8};
+    int written = 0;
+    for (unsigned lanes = static_cast<unsigned>(todo[0] | todo[1] | todo[2] | todo[3]); lanes != 0;
+         lanes &= lanes - 1) {
+        const int k = __builtin_ctz(lanes);
+        if (alone[k]) {
+            const SegmentEnds &s = first[k];
+            if (const auto part = ClipSegment(window, AxisX, AxisY, s[0], s[1], s[2], s[3]))
+                parts[written++] = *part;
+            continue;
+        }
+        parts[written++] = PixelLine{x1Pixel[k], y1Pixel[k], x2Pixel[k], y2Pixel[k]};
+    }
+    return written;
+}
+
+// The runs of four, then the rest one by one.
+[[gnu::target("avx2"), gnu::flatten]] int ClipInLanes(const ClipWindow &window, int AxisX, int AxisY,
+                                                      const SegmentEnds *segments, int count,
+                                                      PixelLine *parts)
+{
+    int written = 0, i = 0;
+    for (; i + kLanes <= count; i += kLanes)
+        written += ClipFourUpright(window, AxisX, AxisY, segments + i, parts + written);
+    for (; i < count; ++i) {
+        const SegmentEnds &s = segments[i];
+        if (const auto part = ClipSegment(window, AxisX, AxisY, s[0], s[1], s[2], s[3]))
+            parts[written++] = *part;
+    }
+    return written;
+}
+
+} // namespace
+
+bool ClipLanesAvailable()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+int ClipSegmentRun(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *segments, int count,
+                   PixelLine *parts)
+{
+    if (window.upright() && ClipLanesAvailable())
+        return ClipInLanes(window, AxisX, AxisY, segments, count, parts);
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const SegmentEnds &s = segments[i];
+        if (const auto part = ClipSegment(window, AxisX, AxisY, s[0], s[1], s[2], s[3]))
+            parts[written++] = *part;
+    }
+    return written;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // Pixels per grid unit (the same step the field draws its grid with).
@@ -143,3 +144,15 @@ std::optional<PixelLine> ClipSegment(const ClipWindow &window, int AxisX, int Ax
 // grid node).
 std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY, int x1,
                                      int y1, int x2, int y2);
+
+// A segment's pixel ends x1, y1, x2, y2, as the scene keeps them.
+using SegmentEnds = std::array<std::int16_t, 4>;
+
+// Clips count segments in their order and writes the visible parts, in the same order, to parts
+// (room for count); returns how many it wrote. The same pixels as ClipSegment for each segment;
+// four at a time where the integer form applies and the processor has AVX2.
+int ClipSegmentRun(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *segments, int count,
+                   PixelLine *parts);
+
+// Whether ClipSegmentRun takes four segments at a time on this processor (it has AVX2).
+bool ClipLanesAvailable();

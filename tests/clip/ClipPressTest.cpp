@@ -38,6 +38,27 @@ TEST_F(ClipPress, CornersTurnIntoGridUnitsThroughTheNodeTable)
     EXPECT_EQ(*corners, (GridCorners{{{-2, -2}, {-2, 3}, {4, 3}, {4, -2}}}));
 }
 
+TEST_F(ClipPress, CornersAreFoundWhereverTheTableHoldsTheirNodes)
+{
+    const auto cornersAllAt = [&](const FourRowTable::Column &node) {
+        setWindow(node[NodePx], node[NodePy], node[NodePx], node[NodePy]);
+        return CornersToGrid(scene);
+    };
+    for (int k = 0; k < scene.NodeCount; ++k) {
+        const auto node = scene.Nodes.column(k);
+        const auto corners = cornersAllAt(node);
+        ASSERT_TRUE(corners.has_value()) << "node " << k;
+        for (const GridPoint &corner : *corners)
+            ASSERT_EQ(corner, (GridPoint{node[NodeGx], node[NodeGy]})) << "node " << k;
+    }
+    // Two nodes trade places in the table: each is still found, with its own grid units.
+    const auto first = scene.Nodes.column(0), last = scene.Nodes.column(scene.NodeCount - 1);
+    scene.Nodes.column(0) = last;
+    scene.Nodes.column(scene.NodeCount - 1) = first;
+    EXPECT_EQ(cornersAllAt(first).value()[0], (GridPoint{first[NodeGx], first[NodeGy]}));
+    EXPECT_EQ(cornersAllAt(last).value()[2], (GridPoint{last[NodeGx], last[NodeGy]}));
+}
+
 TEST_F(ClipPress, CornersThatAreNoNodesGiveNothing)
 {
     EXPECT_FALSE(CornersToGrid(scene).has_value()); // all four at (0, 0)
@@ -101,6 +122,38 @@ TEST_F(ClipPress, EmptyListDrawsNothing)
     ClipSegments(scene, canvas);
     EXPECT_EQ(canvas.image(), before);
     EXPECT_EQ(canvas.penColor(), pen);
+}
+
+TEST_F(ClipPress, ALongListIsDrawnAsEachSegmentClippedInTurn)
+{
+    // Enough segments between nodes for several runs of the press, with a few left over.
+    exampleWindow();
+    std::uint32_t state = 12345;
+    const auto node = [&](int count) {
+        state = state * 1664525u + 1013904223u;
+        return GridStep * (1 + static_cast<int>((state >> 8) % static_cast<std::uint32_t>(count)));
+    };
+    for (int i = 0; i < 301; ++i)
+        addSegment(node(19), node(17), node(19), node(17));
+    RedrawScene(scene, canvas);
+    toolkit::Canvas expected(canvas.size());
+    RedrawScene(scene, expected);
+    const ClipWindow window(CornersToGrid(scene).value());
+    int shown = 0;
+    for (int i = 0; i < scene.SegmentCount; ++i) {
+        const auto &s = scene.Segments.column(i);
+        if (const auto part =
+                ClipSegment(window, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2])) {
+            expected.setPenColor(QColor(0, 128, 0));
+            expected.moveTo(part->x1, part->y1);
+            expected.lineTo(part->x2, part->y2);
+            ++shown;
+        }
+    }
+    ASSERT_GT(shown, 50);
+    ASSERT_LT(shown, 301);
+    ClipSegments(scene, canvas);
+    EXPECT_EQ(canvas.image(), expected.image());
 }
 
 TEST_F(ClipPress, ASecondPressDrawsTheSamePixelsAndTheSceneIsUntouched)
