@@ -452,8 +452,6 @@ int ClipFourUpright(const ClipWindow &window, int AxisX, int AxisY, const Segmen
     const Lanes x2 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 2, 6, 10, 14), Lanes);
     const Lanes y2 = __builtin_convertvector(__builtin_shufflevector(lowHalf, highHalf, 3, 7, 11, 15), Lanes);
     // PixelToGrid; a segment beyond the exact range is zeroed here and clipped on its own below.
-    // With 16-bit pixels, a segment within ExactGridLimit has its axes within 2^16 of zero, so
-    // every pixel worked out for it below is a plain int sum.
     const int axisX = AxisX / ClipGridStep, axisY = AxisY / ClipGridStep;
     Lanes Sx = DivideBy30(x1) - axisX, Sy = axisY - DivideBy30(y1);
     Lanes Ex = DivideBy30(x2) - axisX, Ey = axisY - DivideBy30(y2);
@@ -546,7 +544,9 @@ bool ClipLanesAvailable()
 int ClipSegmentRun(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *segments, int count,
                    PixelLine *parts)
 {
-    if (window.upright() && ClipLanesAvailable())
+    // Every lane's pixels, a far segment's zeroed ones too, are plain int sums only for axes with room.
+    const bool roomyAxes = std::abs(AxisX) <= (1 << 24) && std::abs(AxisY) <= (1 << 24);
+    if (window.upright() && roomyAxes && ClipLanesAvailable())
         return ClipInLanes(window, AxisX, AxisY, segments, count, parts);
     int written = 0;
     for (int i = 0; i < count; ++i) {
