@@ -257,23 +257,20 @@ int MovedPixel(int axis, int sign, int s, int d, const Fraction &t)
 // with the segment outside, an entering t beyond 1 or a leaving t below 0; all of that is the
 // range [max(0, entering), min(1, leaving)] being empty. Distinct fractions with terms below 2^12
 // differ by far more than their rounding to double, so comparing them exactly compares the
-// stored t values.
-
-// The range of a segment found visible: where it enters and leaves, and whether across a line
-// y = B or T (else x = L or R).
-struct VisibleRange
-{
-    Fraction in, out;
-    bool entersAcrossY, leavesAcrossY;
-};
-
-// The visible part's pixels. A moved end lies on the line it crossed, so only its other
-// coordinate needs working out (MovedPixel).
-PixelLine VisibleEnds(const UprightWindow &w, GridPoint S, GridPoint E, const VisibleRange &range, int AxisX,
-                      int AxisY)
+// stored t values. A moved end lies on the line it crossed, so only its other coordinate needs
+// working out (MovedPixel).
+std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
 {
     const int Dx = E.x - S.x, Dy = E.y - S.y;
-    const bool firstMoves = range.in.a > 0, secondMoves = range.out.a < range.out.b;
+    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
+    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
+    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
+    // The range [max(0, in), min(1, out)] is not empty.
+    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
+    if (!visible)
+        return std::nullopt;
+    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
+
     const auto nodeX = [&](int gx) { return AxisPlus(AxisX, std::int64_t{ClipGridStep} * gx); };
     const auto nodeY = [&](int gy) { return AxisPlus(AxisY, -std::int64_t{ClipGridStep} * gy); };
     PixelLine pixels{nodeX(S.x), nodeY(S.y), nodeX(E.x), nodeY(E.y)};
@@ -286,25 +283,10 @@ PixelLine VisibleEnds(const UprightWindow &w, GridPoint S, GridPoint E, const Vi
         py = Select(acrossY, nodeY(lineY), along);
     };
     if (firstMoves)
-        move(range.in, range.entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1,
-             pixels.y1);
+        move(in, entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1, pixels.y1);
     if (secondMoves)
-        move(range.out, range.leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2,
-             pixels.y2);
+        move(out, leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2, pixels.y2);
     return pixels;
-}
-
-std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
-{
-    const int Dx = E.x - S.x, Dy = E.y - S.y;
-    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
-    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
-    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
-    // The range [max(0, in), min(1, out)] is not empty.
-    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
-    if (!visible)
-        return std::nullopt;
-    return VisibleEnds(w, S, E, VisibleRange{in, out, entersAcrossY, leavesAcrossY}, AxisX, AxisY);
 }
 
 [[gnu::cold, gnu::noinline]] std::optional<PixelLine> ByThePass(const GridCorners &corners, GridPoint p1,
@@ -407,7 +389,7 @@ CrossingLanes CrossStripLanes(Lanes s, Lanes d, int low, int high)
 }
 
 // MovedPixel for every lane: the pixel axis + sign*30*(s + d*t) of an end moved to t, the line it
-// lies on giving its other coordinate. Where a lane that counts has its worked-out coordinate
+// lies on giving its other coordinate. Where a needed lane has its worked-out coordinate
 // exactly on a half pixel, the extended steps decide it, as MovedPixel has them decide.
 struct MovedLanes
 {
@@ -415,7 +397,7 @@ struct MovedLanes
 };
 
 MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes lineY, Lanes Sx, Lanes Sy,
-                     Lanes Dx, Lanes Dy, int AxisX, int AxisY, Lanes counts)
+                     Lanes Dx, Lanes Dy, int AxisX, int AxisY, Lanes needed)
 {
     const Lanes s = SelectLanes(acrossY, Sx, Sy), d = SelectLanes(acrossY, Dx, Dy);
     const Lanes numerator = ClipGridStep * (s * t.b + d * t.a);
@@ -426,7 +408,7 @@ MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes l
     const Lanes below = __builtin_convertvector(rest < -0.5, Lanes);
     const Lanes rounded = whole - above + below;
     Lanes along = SelectLanes(acrossY, AxisX + rounded, AxisY - rounded);
-    const Lanes onAHalf = counts & __builtin_convertvector((rest == 0.5) | (rest == -0.5), Lanes);
+    const Lanes onAHalf = needed & __builtin_convertvector((rest == 0.5) | (rest == -0.5), Lanes);
     if (onAHalf[0] | onAHalf[1] | onAHalf[2] | onAHalf[3]) {
         for (int k = 0; k < kLanes; ++k)
             if (onAHalf[k])
@@ -468,7 +450,7 @@ int ClipFourUpright(const ClipWindow &window, int AxisX, int AxisY, const Segmen
                         out = PickLanes(leavesAcrossY, y.out, x.out);
     const Lanes visible = LessLanes(in, out) & (in.a < in.b) & (out.a > 0);
 
-    // VisibleEnds, lane by lane: each end stays on its node or is moved to the line it crossed.
+    // The ends, lane by lane: each stays on its node or is moved to the line it crossed.
     const Lanes firstMoves = in.a > 0, secondMoves = out.a < out.b;
     const Lanes right = Dx > 0, up = Dy > 0;
     const Lanes L = Lanes{} + w.L, R = Lanes{} + w.R, B = Lanes{} + w.B, T = Lanes{} + w.T;

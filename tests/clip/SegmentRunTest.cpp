@@ -62,12 +62,14 @@ class SegmentRun : public ::testing::Test
 protected:
     void SetUp() override { RecordProperty("four_at_a_time", ClipLanesAvailable() ? "yes" : "no"); }
 
-    static void ExpectSameParts(const ClipWindow &window, Axes axes, const std::vector<SegmentEnds> &segments,
-                                const std::string &what)
+    // Returns how many segments show.
+    static std::size_t ExpectSameParts(const ClipWindow &window, Axes axes,
+                                       const std::vector<SegmentEnds> &segments, const std::string &what)
     {
         const auto expected = OneByOne(window, axes, segments);
         const auto actual = InOneRun(window, axes, segments);
-        ASSERT_EQ(actual, expected) << what << "; " << FirstDifference(expected, actual);
+        EXPECT_EQ(actual, expected) << what << "; " << FirstDifference(expected, actual);
+        return expected.size();
     }
 };
 
@@ -80,20 +82,18 @@ TEST_F(SegmentRun, GivesEachSegmentsPartForEverySmallWindowAndSegmentBetweenNode
             for (int b = 0; b < 81; ++b)
                 segments.push_back({Pixel(axes.x + 30 * (a % 9 - 4)), Pixel(axes.y - 30 * (a / 9 - 4)),
                                     Pixel(axes.x + 30 * (b % 9 - 4)), Pixel(axes.y - 30 * (b / 9 - 4))});
-        int shown = 0;
+        std::size_t shown = 0;
         for (int L = -3; L <= 3; ++L)
             for (int R = L + 1; R <= 3; ++R)
                 for (int B = -3; B <= 3; ++B)
                     for (int T = B + 1; T <= 3; ++T) {
-                        const ClipWindow window(Window(L, B, R, T));
-                        ExpectSameParts(window, axes, segments,
-                                        "window x " + std::to_string(L) + ".." + std::to_string(R) + ", y "
-                                            + std::to_string(B) + ".." + std::to_string(T));
-                        if (HasFatalFailure())
+                        shown += ExpectSameParts(ClipWindow(Window(L, B, R, T)), axes, segments,
+                                                 "window x " + std::to_string(L) + ".." + std::to_string(R)
+                                                     + ", y " + std::to_string(B) + ".." + std::to_string(T));
+                        if (HasFailure())
                             return;
-                        shown += static_cast<int>(OneByOne(window, axes, segments).size());
                     }
-        EXPECT_GT(shown, 0);
+        EXPECT_GT(shown, 0u);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(SegmentRun, HandsOverWhatTheFourAtATimeFormCannotTake)
             for (const bool onTheField : {true, false}) {
                 ExpectSameParts(ClipWindow(corners), axis, randomSegments(1003, onTheField),
                                 "axes (" + std::to_string(axis.x) + "," + std::to_string(axis.y) + ")");
-                if (HasFatalFailure())
+                if (HasFailure())
                     return;
             }
 }
