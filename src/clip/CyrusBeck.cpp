@@ -499,19 +499,14 @@ int ClipFourUpright(const ClipWindow &window, int AxisX, int AxisY, const Segmen
     return written;
 }
 
-// The runs of four, then the rest one by one.
+// Segments in runs of four; count is a multiple of four.
 [[gnu::target("avx2"), gnu::flatten]] int ClipInLanes(const ClipWindow &window, int AxisX, int AxisY,
                                                       const SegmentEnds *segments, int count,
                                                       PixelLine *parts)
 {
-    int written = 0, i = 0;
-    for (; i + kLanes <= count; i += kLanes)
+    int written = 0;
+    for (int i = 0; i < count; i += kLanes)
         written += ClipFourUpright(window, AxisX, AxisY, segments + i, parts + written);
-    for (; i < count; ++i) {
-        const SegmentEnds &s = segments[i];
-        if (const auto part = ClipSegment(window, AxisX, AxisY, s[0], s[1], s[2], s[3]))
-            parts[written++] = *part;
-    }
     return written;
 }
 
@@ -526,12 +521,15 @@ bool ClipLanesAvailable()
 int ClipSegmentRun(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *segments, int count,
                    PixelLine *parts)
 {
+    int written = 0, i = 0;
     // Every lane's pixels, a far segment's zeroed ones too, are plain int sums only for axes with room.
-    const bool roomyAxes = std::abs(AxisX) <= (1 << 24) && std::abs(AxisY) <= (1 << 24);
-    if (window.upright() && roomyAxes && ClipLanesAvailable())
-        return ClipInLanes(window, AxisX, AxisY, segments, count, parts);
-    int written = 0;
-    for (int i = 0; i < count; ++i) {
+    const bool roomyAxes =
+        -(1 << 24) <= AxisX && AxisX <= (1 << 24) && -(1 << 24) <= AxisY && AxisY <= (1 << 24);
+    if (window.upright() && roomyAxes && ClipLanesAvailable()) {
+        i = count - count % kLanes;
+        written = ClipInLanes(window, AxisX, AxisY, segments, i, parts);
+    }
+    for (; i < count; ++i) {
         const SegmentEnds &s = segments[i];
         if (const auto part = ClipSegment(window, AxisX, AxisY, s[0], s[1], s[2], s[3]))
             parts[written++] = *part;
