@@ -177,29 +177,56 @@ ClipWindow::ClipWindow(const GridCorners &corners)
 
 namespace {
 
-// A parameter t = a/b held exactly, b > 0.
-struct Fraction
+// The integer form works on one segment at a time in ints, and on four at a time in the lanes of
+// a vector (below); the decisions are written once for both. A truth is a mask, -1 for true and 0
+// for false, in the int or in each lane: the choices depend on a random segment's direction and
+// position, which a branch predictor keeps guessing wrong, so they are made with masks, the same on
+// every path.
+constexpr int kLanes = 4;
+using Lanes = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
+
+int Mask(bool truth)
 {
-    int a = 0;
-    int b = 1;
+    return -static_cast<int>(truth);
+}
+
+Lanes Mask(Lanes truth) // a vector comparison gives its masks already
+{
+    return truth;
+}
+
+template <class V>
+V Select(V mask, V p, V q)
+{
+    return q ^ ((p ^ q) & mask);
+}
+
+// x where the mask is 0, -x where it is -1.
+template <class V>
+V NegateWhere(V mask, V x)
+{
+    return (x ^ mask) - mask;
+}
+
+// A parameter t = a/b held exactly, b > 0.
+template <class V>
+struct FractionOf
+{
+    V a, b;
 };
+using Fraction = FractionOf<int>;
 
 // Exact for terms below 2^12, whose products stay below 2^24.
-bool Less(const Fraction &p, const Fraction &q)
+template <class V>
+V Less(const FractionOf<V> &p, const FractionOf<V> &q)
 {
-    return p.a * q.b < q.a * p.b;
+    return Mask(p.a * q.b < q.a * p.b);
 }
 
-// The choices below depend on a random segment's direction and position, which a branch
-// predictor keeps guessing wrong: they are made with masks, the same on every path.
-int Select(bool first, int p, int q)
+template <class V>
+FractionOf<V> Pick(V first, const FractionOf<V> &p, const FractionOf<V> &q)
 {
-    return q ^ ((p ^ q) & -static_cast<int>(first));
-}
-
-Fraction Pick(bool first, const Fraction &p, const Fraction &q)
-{
-    return Fraction{Select(first, p.a, q.a), Select(first, p.b, q.b)};
+    return FractionOf<V>{Select(first, p.a, q.a), Select(first, p.b, q.b)};
 }
 
 // Where the segment S + t*D crosses the strip low <= s + t*d <= high: it enters at t = in and
@@ -207,19 +234,40 @@ Fraction Pick(bool first, const Fraction &p, const Fraction &q)
 // sign, and the near line becomes the far one. A segment parallel to the strip never crosses it;
 // with d = 0 the same fractions over 1 (out one more) narrow nothing while it lies inside, and
 // leave nothing when it lies outside: in >= 1 below the strip, out <= 0 above it.
-struct Crossing
+template <class V>
+struct CrossingOf
 {
-    Fraction in, out;
+    FractionOf<V> in, out;
 };
 
-Crossing CrossStrip(int s, int d, int low, int high)
+template <class V>
+CrossingOf<V> CrossStrip(V s, V d, V low, V high)
 {
-    const bool down = d < 0, parallel = d == 0;
-    const int sign = 1 - 2 * down;
-    const int b = sign * d + parallel;
-    const int in = sign * (Select(down, high, low) - s);
-    const int out = sign * (Select(down, low, high) - s) + parallel;
-    return Crossing{{in, b}, {out, b}};
+    const V down = Mask(d < 0), parallel = Mask(d == 0);
+    const V b = NegateWhere(down, d) - parallel;
+    const V in = NegateWhere(down, Select(down, high, low) - s);
+    const V out = NegateWhere(down, Select(down, low, high) - s) - parallel;
+    return CrossingOf<V>{{in, b}, {out, b}};
+}
+
+// The part of S + t*D, 0 <= t <= 1, inside an upright window with sides L, B, R, T: it enters
+// at t = in across a line y = B or T (entersAcrossY) or x = L or R, and leaves at t = out likewise.
+template <class V>
+struct RangeOf
+{
+    FractionOf<V> in, out;
+    V entersAcrossY, leavesAcrossY, visible;
+};
+
+template <class V>
+RangeOf<V> UprightRange(V Sx, V Sy, V Dx, V Dy, V L, V B, V R, V T)
+{
+    const CrossingOf<V> x = CrossStrip(Sx, Dx, L, R), y = CrossStrip(Sy, Dy, B, T);
+    const V entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
+    const FractionOf<V> in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
+    // The range [max(0, in), min(1, out)] is not empty.
+    const V visible = Less(in, out) & Mask(in.a < in.b) & Mask(out.a > 0);
+    return RangeOf<V>{in, out, entersAcrossY, leavesAcrossY, visible};
 }
 
 // The rare paths are kept out of line, so that they do not weigh on the common one.
@@ -262,30 +310,29 @@ int MovedPixel(int axis, int sign, int s, int d, const Fraction &t)
 std::optional<PixelLine> ClipUpright(const UprightWindow &w, GridPoint S, GridPoint E, int AxisX, int AxisY)
 {
     const int Dx = E.x - S.x, Dy = E.y - S.y;
-    const Crossing x = CrossStrip(S.x, Dx, w.L, w.R), y = CrossStrip(S.y, Dy, w.B, w.T);
-    const bool entersAcrossY = Less(x.in, y.in), leavesAcrossY = Less(y.out, x.out);
-    const Fraction in = Pick(entersAcrossY, y.in, x.in), out = Pick(leavesAcrossY, y.out, x.out);
-    // The range [max(0, in), min(1, out)] is not empty.
-    const bool visible = Less(in, out) & (in.a < in.b) & (out.a > 0);
-    if (!visible)
+    const RangeOf<int> range = UprightRange(S.x, S.y, Dx, Dy, w.L, w.B, w.R, w.T);
+    if (!range.visible)
         return std::nullopt;
-    const bool firstMoves = in.a > 0, secondMoves = out.a < out.b;
+    const bool firstMoves = range.in.a > 0, secondMoves = range.out.a < range.out.b;
 
     const auto nodeX = [&](int gx) { return AxisPlus(AxisX, std::int64_t{ClipGridStep} * gx); };
     const auto nodeY = [&](int gy) { return AxisPlus(AxisY, -std::int64_t{ClipGridStep} * gy); };
     PixelLine pixels{nodeX(S.x), nodeY(S.y), nodeX(E.x), nodeY(E.y)};
     // An end moved to t lies on the line x = lineX or y = lineY that it crossed; its other
     // coordinate is worked out.
-    const auto move = [&](const Fraction &t, bool acrossY, int lineX, int lineY, int &px, int &py) {
+    const auto move = [&](const Fraction &t, int acrossY, int lineX, int lineY, int &px, int &py) {
         const int along = MovedPixel(Select(acrossY, AxisX, AxisY), Select(acrossY, 1, -1),
                                      Select(acrossY, S.x, S.y), Select(acrossY, Dx, Dy), t);
         px = Select(acrossY, along, nodeX(lineX));
         py = Select(acrossY, nodeY(lineY), along);
     };
+    const int right = Mask(Dx > 0), up = Mask(Dy > 0);
     if (firstMoves)
-        move(in, entersAcrossY, Select(Dx > 0, w.L, w.R), Select(Dy > 0, w.B, w.T), pixels.x1, pixels.y1);
+        move(range.in, range.entersAcrossY, Select(right, w.L, w.R), Select(up, w.B, w.T), pixels.x1,
+             pixels.y1);
     if (secondMoves)
-        move(out, leavesAcrossY, Select(Dx > 0, w.R, w.L), Select(Dy > 0, w.T, w.B), pixels.x2, pixels.y2);
+        move(range.out, range.leavesAcrossY, Select(right, w.R, w.L), Select(up, w.T, w.B), pixels.x2,
+             pixels.y2);
     return pixels;
 }
 
@@ -326,23 +373,10 @@ namespace {
 // keep it written as the scalar form is. It pays off only with AVX2's whole-width multiplies and
 // conversions (the x86-64 baseline's SSE2 makes it slower than one segment at a time), so it is
 // built for AVX2 and taken only on a processor that has it.
-constexpr int kLanes = 4;
-using Lanes = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
 using Shorts = std::int16_t __attribute__((vector_size(2 * kLanes * sizeof(std::int16_t))));
 using Doubles = double __attribute__((vector_size(kLanes * sizeof(double))));
 static_assert(sizeof(PixelLine) == sizeof(Lanes), "a lane of each of x1, y1, x2, y2 makes one part");
 static_assert(sizeof(SegmentEnds) * 2 == sizeof(Shorts), "two segments fill one vector of shorts");
-
-Lanes SelectLanes(Lanes mask, Lanes p, Lanes q)
-{
-    return q ^ ((p ^ q) & mask);
-}
-
-// x where the mask is 0, -x where it is -1.
-Lanes NegateWhere(Lanes mask, Lanes x)
-{
-    return (x ^ mask) - mask;
-}
 
 // x / 30 truncated towards zero, for |x| <= 2^15: |x| * 34953 / 2^20 rounded down is exact there
 // (34953 / 2^20 exceeds 1/30 by less than 1 / (30 * 2^15)), and the product stays below 2^31.
@@ -357,37 +391,6 @@ Lanes NearTheOrigin(Lanes g)
     return (g >= -ExactGridLimit) & (g <= ExactGridLimit);
 }
 
-struct FractionLanes
-{
-    Lanes a, b;
-};
-
-Lanes LessLanes(const FractionLanes &p, const FractionLanes &q)
-{
-    return p.a * q.b < q.a * p.b;
-}
-
-FractionLanes PickLanes(Lanes first, const FractionLanes &p, const FractionLanes &q)
-{
-    return FractionLanes{SelectLanes(first, p.a, q.a), SelectLanes(first, p.b, q.b)};
-}
-
-struct CrossingLanes
-{
-    FractionLanes in, out;
-};
-
-// CrossStrip, lane by lane; comparisons give -1 for true.
-CrossingLanes CrossStripLanes(Lanes s, Lanes d, int low, int high)
-{
-    const Lanes down = d < 0, parallel = d == 0;
-    const Lanes b = NegateWhere(down, d) - parallel;
-    const Lanes lowLanes = Lanes{} + low, highLanes = Lanes{} + high;
-    const Lanes in = NegateWhere(down, SelectLanes(down, highLanes, lowLanes) - s);
-    const Lanes out = NegateWhere(down, SelectLanes(down, lowLanes, highLanes) - s) - parallel;
-    return CrossingLanes{{in, b}, {out, b}};
-}
-
 // MovedPixel for every lane: the pixel axis + sign*30*(s + d*t) of an end moved to t, the line it
 // lies on giving its other coordinate. Where a needed lane has its worked-out coordinate
 // exactly on a half pixel, the extended steps decide it, as MovedPixel has them decide.
@@ -396,10 +399,10 @@ struct MovedLanes
     Lanes x, y;
 };
 
-MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes lineY, Lanes Sx, Lanes Sy,
+MovedLanes MoveLanes(const FractionOf<Lanes> &t, Lanes acrossY, Lanes lineX, Lanes lineY, Lanes Sx, Lanes Sy,
                      Lanes Dx, Lanes Dy, int AxisX, int AxisY, Lanes needed)
 {
-    const Lanes s = SelectLanes(acrossY, Sx, Sy), d = SelectLanes(acrossY, Dx, Dy);
+    const Lanes s = Select(acrossY, Sx, Sy), d = Select(acrossY, Dx, Dy);
     const Lanes numerator = ClipGridStep * (s * t.b + d * t.a);
     const Doubles v = __builtin_convertvector(numerator, Doubles) / __builtin_convertvector(t.b, Doubles);
     const Lanes whole = __builtin_convertvector(v, Lanes); // towards zero
@@ -407,7 +410,7 @@ MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes l
     const Lanes above = __builtin_convertvector(rest > 0.5, Lanes);
     const Lanes below = __builtin_convertvector(rest < -0.5, Lanes);
     const Lanes rounded = whole - above + below;
-    Lanes along = SelectLanes(acrossY, AxisX + rounded, AxisY - rounded);
+    Lanes along = Select(acrossY, AxisX + rounded, AxisY - rounded);
     const Lanes onAHalf = needed & __builtin_convertvector((rest == 0.5) | (rest == -0.5), Lanes);
     if (onAHalf[0] | onAHalf[1] | onAHalf[2] | onAHalf[3]) {
         for (int k = 0; k < kLanes; ++k)
@@ -415,8 +418,8 @@ MovedLanes MoveLanes(const FractionLanes &t, Lanes acrossY, Lanes lineX, Lanes l
                 along[k] = MovedPixelOnAHalf(acrossY[k] ? AxisX : AxisY, acrossY[k] ? 1 : -1, s[k], d[k],
                                              Fraction{t.a[k], t.b[k]});
     }
-    return MovedLanes{SelectLanes(acrossY, along, AxisX + ClipGridStep * lineX),
-                      SelectLanes(acrossY, AxisY - ClipGridStep * lineY, along)};
+    return MovedLanes{Select(acrossY, along, AxisX + ClipGridStep * lineX),
+                      Select(acrossY, AxisY - ClipGridStep * lineY, along)};
 }
 
 // Segments [first, first + kLanes): the visible parts of those near the origin are written to
@@ -444,24 +447,21 @@ int ClipFourUpright(const ClipWindow &window, int AxisX, int AxisY, const Segmen
     Ey &= near;
 
     const Lanes Dx = Ex - Sx, Dy = Ey - Sy;
-    const CrossingLanes x = CrossStripLanes(Sx, Dx, w.L, w.R), y = CrossStripLanes(Sy, Dy, w.B, w.T);
-    const Lanes entersAcrossY = LessLanes(x.in, y.in), leavesAcrossY = LessLanes(y.out, x.out);
-    const FractionLanes in = PickLanes(entersAcrossY, y.in, x.in),
-                        out = PickLanes(leavesAcrossY, y.out, x.out);
-    const Lanes visible = LessLanes(in, out) & (in.a < in.b) & (out.a > 0);
+    const Lanes L = Lanes{} + w.L, R = Lanes{} + w.R, B = Lanes{} + w.B, T = Lanes{} + w.T;
+    const RangeOf<Lanes> range = UprightRange(Sx, Sy, Dx, Dy, L, B, R, T);
+    const Lanes visible = range.visible;
 
     // The ends, lane by lane: each stays on its node or is moved to the line it crossed.
-    const Lanes firstMoves = in.a > 0, secondMoves = out.a < out.b;
+    const Lanes firstMoves = range.in.a > 0, secondMoves = range.out.a < range.out.b;
     const Lanes right = Dx > 0, up = Dy > 0;
-    const Lanes L = Lanes{} + w.L, R = Lanes{} + w.R, B = Lanes{} + w.B, T = Lanes{} + w.T;
-    const MovedLanes entry = MoveLanes(in, entersAcrossY, SelectLanes(right, L, R), SelectLanes(up, B, T), Sx,
-                                       Sy, Dx, Dy, AxisX, AxisY, visible & firstMoves);
-    const MovedLanes exit = MoveLanes(out, leavesAcrossY, SelectLanes(right, R, L), SelectLanes(up, T, B), Sx,
-                                      Sy, Dx, Dy, AxisX, AxisY, visible & secondMoves);
-    const Lanes x1Pixel = SelectLanes(firstMoves, entry.x, AxisX + ClipGridStep * Sx);
-    const Lanes y1Pixel = SelectLanes(firstMoves, entry.y, AxisY - ClipGridStep * Sy);
-    const Lanes x2Pixel = SelectLanes(secondMoves, exit.x, AxisX + ClipGridStep * Ex);
-    const Lanes y2Pixel = SelectLanes(secondMoves, exit.y, AxisY - ClipGridStep * Ey);
+    const MovedLanes entry = MoveLanes(range.in, range.entersAcrossY, Select(right, L, R), Select(up, B, T),
+                                       Sx, Sy, Dx, Dy, AxisX, AxisY, visible & firstMoves);
+    const MovedLanes exit = MoveLanes(range.out, range.leavesAcrossY, Select(right, R, L), Select(up, T, B),
+                                      Sx, Sy, Dx, Dy, AxisX, AxisY, visible & secondMoves);
+    const Lanes x1Pixel = Select(firstMoves, entry.x, AxisX + ClipGridStep * Sx);
+    const Lanes y1Pixel = Select(firstMoves, entry.y, AxisY - ClipGridStep * Sy);
+    const Lanes x2Pixel = Select(secondMoves, exit.x, AxisX + ClipGridStep * Ex);
+    const Lanes y2Pixel = Select(secondMoves, exit.y, AxisY - ClipGridStep * Ey);
 
     // Far segments are clipped on their own.
     const Lanes alone = ~near;
