@@ -1,34 +1,9 @@
 #include "Extended.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-double ToDouble(const Extended &v)
-{
-    // Both types convert to nearest, ties to even: the x87 store in the default rounding mode,
-    // and Boost's rounding of the significand to 53 bits.
-    return static_cast<double>(v);
-}
-
-int RoundHalfToEven(const Extended &v)
-{
-    using std::floor; // Boost's floor is found by argument-dependent lookup
-    if (!(v > INT_MIN))
-        return INT_MIN;
-    if (!(v < INT_MAX))
-        return INT_MAX;
-    // A cast truncates and a library round takes halves away from zero, so the rule is written
-    // out: the whole part and the rest below it are exact in the 64-bit significand.
-    const Extended whole = floor(v);
-    const Extended rest = v - whole; // in [0, 1)
-    int rounded = static_cast<int>(whole);
-    if (rest > 0.5 || (rest == 0.5 && rounded % 2 != 0))
-        ++rounded;
-    return rounded;
-}
 
 namespace {
 
