@@ -26,9 +26,8 @@ QMargins frameMarginsOf(const QWidget *window)
 }
 
 // A classic error box: buttons without icons, and the whole box, frame included, centred on the
-// screen. (Its title bar asks the window manager for closing only, as a message box does.) The window manager
-// frames the box only after it is shown, so the box takes the frame of the window it reports for as the
-// measure of its own.
+// screen. The window manager frames the box only after it is shown, so the box takes the frame of
+// the window it reports for as the measure of its own.
 class CentredMessageBox : public QMessageBox
 {
 public:
