@@ -4,9 +4,11 @@
 #include "AboutPlacement.h"
 #include "PictureBox.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/PictureControl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QtDebug>
 
 Tavt *avt = nullptr;
@@ -79,6 +81,30 @@ void Tavt::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// A press comes here when the control that took the first press ignores it: the web address keeps
+// the mouse from its press until every button is up. Where the picture lies under the pointer,
+// the press is still one on the picture.
+void Tavt::mousePressEvent(QMouseEvent *event)
+{
+    PressOverPicture(event, 0);
+}
+
+void Tavt::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    PressOverPicture(event, toolkit::ssDouble);
+}
+
+void Tavt::PressOverPicture(QMouseEvent *event, toolkit::ShiftState extra)
+{
+    const QPoint pos = event->position().toPoint();
+    const auto button = toolkit::mouseButtonOf(event->button());
+    if (!button || childAt(pos) != Image1)
+        return;
+    const QPoint onPicture = Image1->mapFrom(this, pos);
+    Image1MouseDown(*button, toolkit::shiftStateOf(event->modifiers(), event->buttons()) | extra,
+                    onPicture.x(), onPicture.y());
 }
 
 void Tavt::Image1Click()

@@ -33,9 +33,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void CreateControls();
+    void PressOverPicture(QMouseEvent *event, toolkit::ShiftState extra);
 
     bool m_placed = false; // the first showing has set the position
 };

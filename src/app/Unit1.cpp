@@ -44,6 +44,9 @@ TForm1::TForm1(QWidget *parent)
 {
     Form1 = this;
     setWindowTitle(kCaption);
+    // The task bar names the program by the application's title, which on X11 is the icon name.
+    if (auto *app = qobject_cast<toolkit::Application *>(QCoreApplication::instance()))
+        setWindowIconText(app->title());
     setFont(toolkit::windowFont());
     setFixedSize(kClientWidth, kClientHeight);
     move(32, 41);

@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -14,7 +16,18 @@ std::function<void()> &beepPlayer()
     return player;
 }
 
-// A message box that takes its final size when it is shown, and is then centred on the screen.
+// The margins a window manager's frame adds around a window, as far as they are known yet.
+QMargins frameMarginsOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// A classic error box: buttons without icons, and the whole box, frame included, centred on the
+// screen. The window manager frames the box only after it is shown, so the box takes the frame of
+// the window it reports for as the measure of its own.
 class CentredMessageBox : public QMessageBox
 {
 public:
@@ -23,12 +36,19 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        QMessageBox::showEvent(event);
-        if (const QScreen *screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
-        }
+        QMessageBox::showEvent(event); // takes the final size
+        for (QAbstractButton *button : buttons())
+            button->setIcon(QIcon()); // the style may have given "OK" a tick
+        const QScreen *screen = this->screen();
+        if (!screen)
+            return;
+        QMargins frame;
+        if (const QWidget *owner = QApplication::activeWindow(); owner && owner != this)
+            frame = frameMarginsOf(owner);
+        QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
+        outer.moveCenter(screen->geometry().center());
+        // Placed by its client area, which the window manager keeps where it is asked to be.
+        setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
     }
 };
 

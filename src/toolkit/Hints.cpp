@@ -1,5 +1,6 @@
 #include "Hints.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QToolTip>
@@ -18,6 +19,9 @@ HintController::HintController(QObject *parent)
 void HintController::attach(QWidget *control, const QString &hint)
 {
     control->setToolTip(hint);
+    // Without tracking a control sees no moves of a pointer with no button held, and a move must
+    // start the rest afresh.
+    control->setMouseTracking(true);
     control->installEventFilter(this);
 }
 
@@ -53,6 +57,13 @@ void HintController::showHint()
 {
     if (!m_control || !m_control->isVisible())
         return;
+    // The control may have been told of an entry that the pointer has since left without a word,
+    // as when a modal window over it closes; the hint shows only with the pointer on the control.
+    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    if (!under || (under != m_control && !m_control->isAncestorOf(under))) {
+        cancel();
+        return;
+    }
     m_shown = true;
     QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_control->toolTip(), m_control, QRect(), kShowTimeMs);
 }

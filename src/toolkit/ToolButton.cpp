@@ -1,5 +1,8 @@
 #include "ToolButton.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
 namespace toolkit {
 
 ToolButton::ToolButton(const QString &caption, QWidget *parent)
@@ -10,6 +13,23 @@ ToolButton::ToolButton(const QString &caption, QWidget *parent)
     setAutoExclusive(false); // the group allows all buttons up
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void ToolButton::paintEvent(QPaintEvent *event)
+{
+    if (!isChecked()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    // Every other pixel of the face in the bevel's light colour: the checkered face of a button
+    // that stays down.
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+    painter.fillRect(rect(), QBrush(colours.color(QPalette::Light), Qt::Dense4Pattern));
+    qDrawWinPanel(&painter, rect(), colours, true);
+    painter.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 void ToolButtonGroup::add(ToolButton *button)

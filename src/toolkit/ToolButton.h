@@ -16,6 +16,11 @@ public:
     explicit ToolButton(const QString &caption, QWidget *parent = nullptr);
 
     bool down() const { return isChecked(); }
+
+protected:
+    // A down button is drawn as a classic flat tool button's: a sunken bevel around a checkered
+    // face, the caption moved by a pixel, whatever the style draws for a checked button.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class ToolButtonGroup : public QObject

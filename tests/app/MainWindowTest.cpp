@@ -2,6 +2,7 @@
 #include "scene/ToolMode.h"
 #include "support/MainWindowFixture.h"
 #include "support/Pixels.h"
+#include "toolkit/Application.h"
 
 #include <QLabel>
 #include <QToolTip>
@@ -318,6 +319,39 @@ TEST_F(MainWindow, HintShowsAfterHalfASecondOfRestAndHidesLater)
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
     QTest::qWait(2600);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(MainWindow, HintWaitsWhileTheMouseMovesOnTheButton)
+{
+    // Back and forth inside "Удалить линию" every 80 ms: the mouse never rests half a second.
+    QWidget *button = form->Button3;
+    for (int step = 0; step < 16; ++step) {
+        QTest::mouseMove(button, QPoint(step % 2 ? 30 : 90, 12));
+        QTest::qWait(80);
+        ASSERT_FALSE(QToolTip::isVisible()) << "after " << (step + 1) * 80 << " ms of moving";
+    }
+    QTest::qWait(600);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
+}
+
+TEST_F(MainWindow, HintShowsOnlyWithTheMouseOnItsButton)
+{
+    // "О программе" learns of the mouse's return only when a modal window over the main window
+    // closes; by then the mouse rests on the field, which has no hint.
+    QTest::mouseMove(form->Image1, QPoint(300, 300));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(form->Button10, &enter);
+    QTest::qWait(700);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+}
+
+TEST_F(MainWindow, NamesTheProgramInTheTaskBarByTheApplicationTitle)
+{
+    const auto *app = qobject_cast<toolkit::Application *>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    ASSERT_FALSE(app->title().isEmpty());
+    EXPECT_EQ(form->windowIconText().toStdString(), app->title().toStdString());
 }
 
 TEST_F(MainWindow, LabelsAndTheFieldHaveNoHint)

@@ -18,6 +18,7 @@ public:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
+        int buttonsWithIcons = 0;
         QPoint centre, screenCentre; // of the frame and of its screen
     };
 
@@ -34,8 +35,10 @@ public:
             seen->title = box->windowTitle();
             seen->text = box->text();
             seen->icon = box->icon();
-            for (auto *button : box->buttons())
+            for (auto *button : box->buttons()) {
                 seen->buttons << button->text().remove(QLatin1Char('&'));
+                seen->buttonsWithIcons += !button->icon().isNull();
+            }
             seen->centre = box->frameGeometry().center();
             seen->screenCentre = box->screen()->geometry().center();
             box->accept();

@@ -3,7 +3,9 @@
 #include "toolkit/Dialogs.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +91,33 @@ TEST(ErrorDialog, IsTheStopIconCaptionErrorAndOneOkCentredOnTheScreen)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
     EXPECT_LE((box.centre - box.screenCentre).manhattanLength(), 2);
+}
+
+// A style that gives a dialog's buttons icons, as some desktops' styles do.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+TEST(ErrorDialog, OkCarriesNoIconWhateverTheStyle)
+{
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle(QStyleFactory::create(styleName)));
+    MessageBoxSpy spy;
+    spy.closeNext();
+    toolkit::showErrorDialog(QStringLiteral("Больше линий нету"));
+    QApplication::setStyle(styleName);
+    ASSERT_TRUE(spy.seen().shown);
+    EXPECT_EQ(spy.seen().buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(spy.seen().buttonsWithIcons, 0);
 }
 
 TEST(ErrorBeep, GoesToTheInstalledPlayer)

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The details a user sees, checked on the real program in a virtual X display under a window
+# manager, driven with the real mouse: the main window's icon name (the task bar's name), hints
+# that wait for the mouse to rest on their button and show only over it, the error dialog centred
+# with its frame, the about window closed by a press with the right button held after the web
+# address took the first press, and a tool button that is down drawn with a checkered face.
+#
+# Usage: details.sh PROGRAM [KEEP_DIR]
+# KEEP_DIR receives the screenshots and the logs when the test fails.
+set -uo pipefail
+
+program=${1:?usage: details.sh PROGRAM [KEEP_DIR]}
+keep=${2:-}
+failures=0
+
+fail() {
+  echo "details: FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+stop() {
+  fail "$*"
+  finish
+}
+
+finish() {
+  if [ "$failures" -gt 0 ] && [ -n "$keep" ] && [ -d "${work:-}" ]; then
+    mkdir -p "$keep" && cp "$work"/*.png "$work"/*.log "$keep"/ 2>/dev/null
+    echo "details: screenshots and logs kept in $keep" >&2
+  fi
+  [ "$failures" -eq 0 ] && echo "details: passed"
+  exit $((failures > 0))
+}
+
+for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import convert; do
+  command -v "$tool" >/dev/null 2>&1 || stop "the tool '$tool' is missing (tools/setup installs it)"
+done
+[ -x "$program" ] || stop "no program at $program"
+
+work=$(mktemp -d)
+pids=() # everything started here, in order; ended in reverse on exit
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || stop "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+xdpyinfo >/dev/null 2>&1 || stop "cannot connect to the display $DISPLAY"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || stop "openbox did not start"
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+window=""
+for _ in $(seq 150); do
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    [ "$(xwininfo -id "$id" | awk '/^ *Width:/ {print $2}')" = 785 ] && window=$id
+  done
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || stop "the program ended before showing its window"
+  sleep 0.2
+done
+[ -n "$window" ] || stop "the main window (785 wide) did not show"
+sleep 0.5
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+
+# A hint is a window of the program that the window manager does not frame.
+hints() {
+  local count=0
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && count=$((count + 1))
+  done
+  echo "$count"
+}
+window_named() { xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -1; }
+at() { xdotool mousemove $((X + $1)) $((Y + $2)); }
+away() { at 700 500; sleep 0.6; } # a spot of the panel with no hint
+away
+
+# The task bar's name: the application's title, the file name up to its first dot with every
+# letter after the first in lower case.
+name=$(basename "$program")
+name=${name%%.*}
+title="${name:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${name:1}")"
+icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
+[ "$icon_name" = "$title" ] || fail "the icon name is \"$icon_name\", not \"$title\""
+
+# "Удалить линию" (panel 32, 128): moved back and forth every 80 ms, no hint; at rest, its hint.
+for _ in $(seq 8); do
+  at 640 140; sleep 0.08
+  at 720 140; sleep 0.08
+done
+[ "$(hints)" -eq 0 ] || fail "a hint showed while the mouse moved on \"Удалить линию\""
+sleep 0.8
+[ "$(hints)" -eq 1 ] || fail "no hint after the mouse rested on \"Удалить линию\""
+away
+
+# The error dialog on an empty list: its frame centred on the 1024 × 768 screen.
+at 690 140; xdotool click 1; sleep 1
+error=$(window_named Error)
+if [ -z "$error" ]; then
+  fail "no error dialog after \"Удалить линию\" on an empty list"
+else
+  info=$(xwininfo -id "$error")
+  ex=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  ey=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  ew=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  eh=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+  read -r l r t b < <(xprop -id "$error" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  # Twice the frame's centre, to stay in integers.
+  cx=$((2 * (ex - l) + l + ew + r))
+  cy=$((2 * (ey - t) + t + eh + b))
+  if [ $((cx - 1024)) -lt -2 ] || [ $((cx - 1024)) -gt 2 ] || [ $((cy - 768)) -lt -2 ] || [ $((cy - 768)) -gt 2 ]; then
+    fail "the error dialog's frame is centred at ($cx/2, $cy/2), not at (512, 384)"
+  fi
+  import -window root "$work/error.png" 2>/dev/null
+  xdotool key Return; sleep 0.5 # the dialog has the focus
+  [ -z "$(window_named Error)" ] || stop "Return did not close the error dialog"
+fi
+away
+
+# The about window, closed by a right press on its picture over the field; the mouse then moves
+# over the field, where no hint may show.
+about_open() { [ -n "$(window_named 'О программе')" ]; }
+open_about() {
+  at 690 236; xdotool click 1; sleep 0.8
+  about=$(window_named 'О программе')
+  [ -n "$about" ] || stop "\"О программе\" did not open the about window"
+  info=$(xwininfo -id "$about")
+  AX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  AY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+}
+for press in hold click; do
+  open_about
+  xdotool mousemove $((AX + 120)) $((AY + 80)); sleep 0.3
+  if [ $press = hold ]; then xdotool mousedown 3; sleep 0.3; xdotool mouseup 3; else xdotool click 3; fi
+  sleep 0.2
+  about_open && stop "a right press on the picture left the about window open"
+  for step in 1 2 3 4 5; do at $((200 + step * 20)) 300; sleep 0.1; done
+  sleep 0.9
+  [ "$(hints)" -eq 0 ] || fail "a hint showed over the field after the about window closed ($press)"
+  away
+done
+
+# The right button pressed on the web address and held onto the picture: a left press there
+# closes the window; a plain click on the address leaves it open.
+open_about
+xdotool mousemove $((AX + 40)) $((AY + 286)) click 1; sleep 0.3
+about_open || fail "a click on the web address closed the about window"
+xdotool mousemove $((AX + 40)) $((AY + 286)) mousedown 3; sleep 0.3
+about_open || fail "a right press on the web address closed the about window"
+xdotool mousemove $((AX + 250)) $((AY + 150)); sleep 0.3
+xdotool mousedown 1; sleep 0.3
+if about_open; then
+  fail "a left press on the picture, with the right button held since the address, left the window open"
+  xdotool mouseup 1 mouseup 3; sleep 0.2
+  xdotool click 1; sleep 0.3
+else
+  xdotool mouseup 1 mouseup 3; sleep 0.2
+fi
+about_open && stop "the about window would not close"
+away
+
+# "Нарисовать отрезок" (panel 32, 32) down: a checkered face left of its caption.
+at 696 44; xdotool click 1; away
+import -window "$window" "$work/tool.png" 2>/dev/null || stop "import could not take the screenshot"
+# The face above the caption, 40 by 4 from (640, 34): each pixel differs from its right neighbour
+# and matches its lower right one.
+pattern=$(convert "$work/tool.png" -crop 41x5+640+34 +repage txt:- | awk 'NR > 1 {
+    split($1, at, /[,:]/); match($0, /#[0-9A-Fa-f]+/); c[at[1], at[2]] = substr($0, RSTART, RLENGTH) }
+  END { bad = 0; for (y = 0; y < 4; y++) for (x = 0; x < 40; x++)
+          if (c[x, y] == c[x + 1, y] || c[x, y] != c[x + 1, y + 1]) bad++
+        print bad }')
+[ "$pattern" = 0 ] || fail "the down tool button's face is not checkered ($pattern pixels off the pattern)"
+at 696 44; xdotool click 1; away
+
+finish
