@@ -11,12 +11,14 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// A refused value is quoted in the message, cut short so that the message stays one readable line.
+// A refused value is quoted in the message, cut short and with control characters shown as '?', so
+// that the message stays one readable line.
 std::string Quoted(std::string_view value)
 {
     constexpr std::size_t Longest = 24;
     std::string q = "'";
-    q += value.substr(0, Longest);
+    for (char c : value.substr(0, Longest)) // control characters would garble the terminal's line
+        q += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
     if (value.size() > Longest)
         q += "...";
     q += "'";

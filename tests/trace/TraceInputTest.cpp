@@ -70,6 +70,7 @@ const BadInput kBadInputs[] = {
     {false, "-2147483649,2,3,4", "segment x1 is outside the int range: '-2147483649'"},
     {false, "1,2,3,99999999999999999999999999999999",
      "segment y2 is outside the int range: '999999999999999999999999...'"},
+    {false, "1,2,3,4\x1b[2J", "segment y2 is not a whole number: '4?[2J'"},
     {true, "-2,-2,4", "window: expected 4 numbers (left, bottom, right, top), found 3"},
     {true, "a,-2,4,3", "window left is not a whole number: 'a'"},
     {true, "5,-2,4,3", "window: left 5 is right of right 4"},
