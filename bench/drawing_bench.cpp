@@ -152,7 +152,7 @@ void ClipPress(benchmark::State &state)
 std::vector<PixelLine> visibleParts(const SceneState &scene)
 {
     std::vector<PixelLine> parts;
-    const auto corners = CornersToGrid(scene);
+    const GridCorners corners = CornersToGrid(scene).value();
     for (int i = 0; i < scene.SegmentCount; ++i) {
         const auto &s = scene.Segments.column(i);
         if (const auto part =
@@ -238,14 +238,17 @@ void ClipArithmetic(benchmark::State &state)
     SceneState scene;
     BuildScene(scene, static_cast<int>(state.range(0)));
     bench::SetBenchWindow(scene);
-    std::vector<PixelLine> parts(static_cast<std::size_t>(scene.SegmentCount));
     for (auto _ : state) {
-        const ClipWindow window(CornersToGrid(scene).value());
-        const int shown = ClipSegmentRun(window, scene.AxisX, scene.AxisY, scene.Segments.data(),
-                                         scene.SegmentCount, parts.data());
+        const GridCorners corners = CornersToGrid(scene).value();
+        int shown = 0;
+        for (int i = 0; i < scene.SegmentCount; ++i) {
+            const auto &s = scene.Segments.column(i);
+            const auto part =
+                ClipSegment(corners, scene.AxisX, scene.AxisY, s[SegX1], s[SegY1], s[SegX2], s[SegY2]);
+            shown += part.has_value();
+            benchmark::DoNotOptimize(part);
+        }
         benchmark::DoNotOptimize(shown);
-        benchmark::DoNotOptimize(parts.data());
-        benchmark::ClobberMemory();
     }
 }
 
@@ -391,7 +394,7 @@ void printChecks(const CollectingReporter &reporter)
 
         bench::SetBenchWindow(scene);
         const auto parts = visibleParts(scene);
-        const auto corners = CornersToGrid(scene);
+        const GridCorners corners = CornersToGrid(scene).value();
         int inside = 0, cut = 0;
         for (int i = 0; i < scene.SegmentCount; ++i) {
             const auto &s = scene.Segments.column(i);
@@ -437,8 +440,9 @@ void printSummary(const CollectingReporter &reporter)
             std::printf("  drag move %9.4f ms / plain drawing %9.4f ms = %6.3f (target <= 0.25 from N=1000)",
                         drag, plain, plain > 0 ? drag / plain : 0.0);
         if (havePress)
-            std::printf("  |  clip press %9.4f ms / its drawing %9.4f ms = %6.3f (target <= 1.10)", press,
-                        base, base > 0 ? press / base : 0.0);
+            std::printf(
+                "  |  clip press %9.4f ms (target <= 16.7, a 60 Hz frame) / its drawing %9.4f ms = %6.3f",
+                press, base, base > 0 ? press / base : 0.0);
         if (havePaired)
             std::printf("  |  press / drawing timed in turn %6.3f", paired);
         if (haveArithmetic)

@@ -129,7 +129,7 @@ done:
     for (int q = 1; q <= 4096 && !smallestDivisor; ++q)
         for (int p = -4096; p <= 4096; ++p) {
             const volatile double a = p, b = q;
-            if (double((long double)p / (long double)q) != a / b) {
+            if (ToDouble(Extended(p) / Extended(q)) != a / b) {
                 smallestDivisor = q;
                 break;
             }

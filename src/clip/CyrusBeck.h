@@ -1,24 +1,23 @@
 // Cyrus–Beck clipping of one segment against the clipping window, with no Qt.
 //
-// Pixels: x to the right, y down. Grid: origin at pixel (AxisX, AxisY), one grid unit is
-// ClipGridStep pixels, grid y grows up. The window is given by its four corners C0..C3 in grid
-// units, stored as V1..V4 (element j-1 holds Vj = C(j-1)); normally C0 = (L,B), C1 = (L,T),
-// C2 = (R,T), C3 = (R,B), which runs clockwise on the screen.
+// Pixels: x to the right, y down. Grid: origin at pixel (AxisX, AxisY), one grid unit is GridStep
+// pixels, grid y grows up. The window is given by its four corners C0..C3 in grid units, stored as
+// V1..V4 (element j-1 holds Vj = C(j-1)); normally C0 = (L,B), C1 = (L,T), C2 = (R,T), C3 = (R,B),
+// which runs clockwise on the screen.
 //
-// The arithmetic is fixed to the last pixel: every stored quantity (segment ends, direction,
-// t values, moved ends) is an IEEE double; a quotient t = -WN/DN and a moved end's coordinate
-// s + t*d are formed in the 80-bit extended type and rounded to double when stored; a pixel
-// coordinate Axis + 30*x is formed in the extended type and rounded straight to the nearest
-// integer, halves to even. Plain double arithmetic gives a different pixel in some cases where
-// a clipped end falls on a half pixel, so the extended steps are not an optional refinement.
+// The arithmetic is fixed to the last pixel. Every stored quantity (segment ends, direction,
+// t values, moved ends) is a double; a quotient t = -WN/DN and a moved end's coordinate s + t*d
+// are formed in the Extended type (a 64-bit significand) and rounded to double when stored; a
+// pixel coordinate Axis + 30*x is formed in the Extended type and rounded straight to the nearest
+// integer, halves to even. Plain double arithmetic gives a different pixel in some cases where a
+// clipped end falls on a half pixel, so the extended steps are not an optional refinement.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
+#include "Extended.h"
+#include "field/GridStep.h"
 
-// Pixels per grid unit (the same step the field draws its grid with).
-constexpr int ClipGridStep = 30;
+#include <array>
+#include <optional>
 
 struct GridPoint
 {
@@ -95,8 +94,14 @@ std::array<GridPoint, 4> EdgeNormals(const GridCorners &corners);
 // (px/30 - AxisX/30, AxisY/30 - py/30).
 GridPoint PixelToGrid(int AxisX, int AxisY, int px, int py);
 
-// Grid coordinates to pixels, formed in the extended type and rounded to the nearest integer,
-// halves to even.
+// The pixel coordinate AxisX + 30*x or AxisY - 30*y formed in the Extended type, before rounding.
+Extended PixelValueX(int AxisX, double x);
+Extended PixelValueY(int AxisY, double y);
+
+// A pixel value to its pixel: the nearest integer, halves to the even neighbour.
+int RoundPixel(const Extended &value);
+
+// Grid coordinates to pixels: the two above in turn.
 int GridToPixelX(int AxisX, double x);
 int GridToPixelY(int AxisY, double y);
 
@@ -107,52 +112,7 @@ ClipTrace TraceClip(const GridCorners &corners, GridPoint p1, GridPoint p2);
 // from the saved start: P1 = S + t_enter*D when t_enter > 0, P2 = S + t_leave*D when t_leave < 1.
 std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, GridPoint p2);
 
-// Grid coordinates up to this size keep every fraction of ClipSegment's integer form small
-// enough to be exact; the field itself spans some 20 units.
-constexpr int ExactGridLimit = 1 << 10;
-
-// A clockwise window with a width and a height, its corners C0 = (L, B), C1 = (L, T), C2 = (R, T),
-// C3 = (R, B) within ExactGridLimit of the origin: the window the window tool draws.
-struct UprightWindow
-{
-    int L, B, R, T;
-};
-
-// The window made ready for clipping many segments, once per press rather than once per segment.
-class ClipWindow
-{
-public:
-    explicit ClipWindow(const GridCorners &corners);
-
-    const GridCorners &corners() const { return corners_; }
-    const std::optional<UprightWindow> &upright() const { return upright_; }
-
-private:
-    GridCorners corners_;
-    std::optional<UprightWindow> upright_;
-};
-
-// Clips one segment given by its pixel ends against the window; nothing when no part is visible.
-// Gives exactly the pixels of ClipInGrid followed by GridToPixelX/Y. For an upright window and
-// ends near the origin it gets there in integers: the parameters are compared as exact fractions
-// and a moved end's exact position is rounded; only a coordinate that falls exactly on a half
-// pixel takes the extended steps, as does every segment of any other window.
-std::optional<PixelLine> ClipSegment(const ClipWindow &window, int AxisX, int AxisY, int x1, int y1, int x2,
+// One segment given by its pixel ends, clipped against the window: its ends to grid units, the
+// pass, the visible part back to pixels; nothing when no part is visible.
+std::optional<PixelLine> ClipSegment(const GridCorners &corners, int AxisX, int AxisY, int x1, int y1, int x2,
                                      int y2);
-
-// The same for a window given by its corners; nothing when they are unknown (a corner that is no
-// grid node).
-std::optional<PixelLine> ClipSegment(const std::optional<GridCorners> &corners, int AxisX, int AxisY, int x1,
-                                     int y1, int x2, int y2);
-
-// A segment's pixel ends x1, y1, x2, y2, as the scene keeps them.
-using SegmentEnds = std::array<std::int16_t, 4>;
-
-// Clips count segments in their order and writes the visible parts, in the same order, to parts
-// (room for count); returns how many it wrote. The same pixels as ClipSegment for each segment;
-// four at a time where the integer form applies and the processor has AVX2.
-int ClipSegmentRun(const ClipWindow &window, int AxisX, int AxisY, const SegmentEnds *segments, int count,
-                   PixelLine *parts);
-
-// Whether ClipSegmentRun takes four segments at a time on this processor (it has AVX2).
-bool ClipLanesAvailable();

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "FourRowTable.h"
+#include "GridStep.h"
 
 #include <cstdint>
-
-// Grid spacing in pixels, and the unit of grid coordinates.
-constexpr int GridStep = 30;
 
 // Rows of the node table: a node's pixel position and its grid coordinates.
 enum NodeRow { NodePx = 0, NodePy = 1, NodeGx = 2, NodeGy = 3 };

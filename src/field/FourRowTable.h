@@ -36,7 +36,6 @@ public:
     }
 
     const Column &column(int index) const { return m_columns.at(static_cast<std::size_t>(index)); }
-    const Column *data() const { return m_columns.data(); } // the columns in order, side by side
     Column &column(int index) { return m_columns.at(static_cast<std::size_t>(index)); }
 
 private:

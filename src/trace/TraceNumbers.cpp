@@ -1,6 +1,6 @@
 #include "TraceNumbers.h"
 
-#include "ClipStandIn.h"
+#include "clip/Extended.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,8 +2,8 @@
 // from the pass itself, and the visible part in grid units and in pixels of the program's field.
 #pragma once
 
-#include "ClipStandIn.h"
 #include "TraceInput.h"
+#include "clip/CyrusBeck.h"
 
 #include <array>
 #include <optional>

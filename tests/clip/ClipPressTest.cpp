@@ -126,7 +126,7 @@ TEST_F(ClipPress, EmptyListDrawsNothing)
 
 TEST_F(ClipPress, ALongListIsDrawnAsEachSegmentClippedInTurn)
 {
-    // Enough segments between nodes for several runs of the press, with a few left over.
+    // Segments between nodes, some wholly inside, some cut, some outside.
     exampleWindow();
     std::uint32_t state = 12345;
     const auto node = [&](int count) {
@@ -138,7 +138,7 @@ TEST_F(ClipPress, ALongListIsDrawnAsEachSegmentClippedInTurn)
     RedrawScene(scene, canvas);
     toolkit::Canvas expected(canvas.size());
     RedrawScene(scene, expected);
-    const ClipWindow window(CornersToGrid(scene).value());
+    const GridCorners window = CornersToGrid(scene).value();
     int shown = 0;
     for (int i = 0; i < scene.SegmentCount; ++i) {
         const auto &s = scene.Segments.column(i);

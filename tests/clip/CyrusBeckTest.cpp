@@ -294,7 +294,7 @@ TEST(clipParameterPass, TouchingInOnePointLeavesAnEmptyRange)
 struct ClipCase
 {
     const char *name;
-    std::optional<GridCorners> corners;
+    GridCorners corners;
     int axisX, axisY;
     int x1, y1, x2, y2;
     std::optional<PixelLine> expected;
@@ -341,7 +341,6 @@ const ClipCase kClipCases[] = {
     {"HalfTurnedSegmentA", kHalfTurned, 300, 270, 150, 390, 510, 120, PixelLine{240, 322, 420, 188}},
     {"HalfTurnedHalfToEven", kHalfTurned, 300, 270, Px(-3), Py(0), Px(1), Py(1),
      PixelLine{240, 262, 330, 240}},
-    {"CornersUnknown", std::nullopt, 300, 270, Px(0), Py(0), Px(1), Py(1), std::nullopt},
 };
 
 void PrintTo(const ClipCase &c, std::ostream *os)

@@ -1,8 +1,8 @@
 // A model of the clipping's arithmetic done with exact integers: each rounding the program
 // performs (to a 64-bit significand for the extended type, to 53 bits for double, to the nearest
 // integer for a pixel, always halves to even) is carried out on exact dyadic numbers, so the
-// model depends on neither long double nor the FPU. The precision tests check the program's
-// pixels against it, and check it against the hardware's own double and long double division.
+// model depends on neither the Extended type nor the FPU. The precision tests check the program's
+// pixels against it, and check the Extended type's and double's own operations against it.
 #pragma once
 
 #include "clip/CyrusBeck.h"
@@ -140,15 +140,16 @@ inline std::int64_t RoundToInteger(Dyadic v)
     return std::int64_t(q);
 }
 
-// Exact for a significand of up to 53 (double) or 64 (long double) bits.
+// Exact for a significand of up to 53 (double) or 64 (Extended) bits.
 inline double ToDouble(Dyadic v)
 {
     return std::ldexp(double(std::int64_t(v.m)), v.e);
 }
-inline long double ToLongDouble(Dyadic v)
+inline Extended ToExtended(Dyadic v)
 {
-    const long double magnitude = (long double)(std::uint64_t(v.m < 0 ? -v.m : v.m));
-    return std::ldexp(v.m < 0 ? -magnitude : magnitude, v.e);
+    using std::ldexp;
+    const Extended magnitude(std::uint64_t(v.m < 0 ? -v.m : v.m));
+    return ldexp(v.m < 0 ? Extended(-magnitude) : magnitude, v.e);
 }
 
 // Where the clipping rounds: Extended is the program's rule (quotient and moved end formed
@@ -178,7 +179,7 @@ struct Rules
     // axis + sign*30*v, then to an integer
     int Pixel(int axis, int sign, Dyadic v) const
     {
-        const Dyadic product = Op(Mul(FromInt(sign * ClipGridStep), v));
+        const Dyadic product = Op(Mul(FromInt(sign * GridStep), v));
         return int(RoundToInteger(Op(Add(FromInt(axis), product))));
     }
 };
@@ -190,7 +191,7 @@ inline std::optional<PixelLine> Clip(Rules rules, const std::optional<GridCorner
     if (!corners)
         return std::nullopt;
     const GridCorners &V = *corners;
-    const int step = ClipGridStep;
+    const int step = GridStep;
     const std::int64_t sx = x1 / step - AxisX / step, sy = AxisY / step - y1 / step;
     const std::int64_t ex = x2 / step - AxisX / step, ey = AxisY / step - y2 / step;
     const std::int64_t dx = ex - sx, dy = ey - sy;

@@ -91,7 +91,7 @@ inline std::optional<PixelLine> Clip(const std::optional<GridCorners> &corners, 
 {
     if (!corners)
         return std::nullopt;
-    const int step = ClipGridStep;
+    const int step = GridStep;
     const GridPoint p1{x1 / step - AxisX / step, AxisY / step - y1 / step};
     const GridPoint p2{x2 / step - AxisX / step, AxisY / step - y2 / step};
     const std::optional<GridLine> line = plain_double::ClipInGrid(*corners, p1, p2);

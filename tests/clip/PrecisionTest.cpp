@@ -29,16 +29,16 @@ const exact::Rules kPlainDouble{exact::Arithmetic::PlainDouble};
 // ---------------------------------------------------------------------------------------------
 // The exact model first has to round the way the hardware does.
 
-TEST(clipExactModel, QuotientsRoundLikeTheHardware)
+TEST(clipExactModel, QuotientsRoundLikeDoubleAndTheExtendedType)
 {
     for (int p = -60; p <= 60; ++p)
         for (int q = 1; q <= 60; ++q) {
             const double d = double(p) / double(q);
-            const long double ld = (long double)p / (long double)q;
+            const Extended e = Extended(p) / Extended(q);
             ASSERT_EQ(exact::ToDouble(exact::RoundQuotient(p, q, 53)), d) << p << "/" << q;
-            ASSERT_EQ(exact::ToLongDouble(exact::RoundQuotient(p, q, 64)), ld) << p << "/" << q;
+            ASSERT_EQ(exact::ToExtended(exact::RoundQuotient(p, q, 64)), e) << p << "/" << q;
             // Extended quotient stored as double: two roundings.
-            ASSERT_EQ(exact::ToDouble(exact::Round(exact::RoundQuotient(p, q, 64), 53)), double(ld))
+            ASSERT_EQ(exact::ToDouble(exact::Round(exact::RoundQuotient(p, q, 64), 53)), ToDouble(e))
                 << p << "/" << q;
         }
 }

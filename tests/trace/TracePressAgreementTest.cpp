@@ -12,10 +12,10 @@ namespace {
 // The press's view of the same segment: its ends as pixels of the standard field.
 std::optional<PixelLine> PressPixels(const TraceWindow &window, const TraceSegment &segment)
 {
-    const std::optional<GridCorners> corners = TraceCorners(window);
-    return ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + 30 * segment.p1.x,
-                       TraceAxisY - 30 * segment.p1.y, TraceAxisX + 30 * segment.p2.x,
-                       TraceAxisY - 30 * segment.p2.y);
+    const GridCorners corners = TraceCorners(window);
+    return ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
+                       TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
+                       TraceAxisY - GridStep * segment.p2.y);
 }
 
 std::optional<PixelLine> TracePixels(const TraceSolution &s)

@@ -45,9 +45,10 @@ void Solve(const TraceWindow &window, const TraceSegment &segment)
     const GridCorners corners = TraceCorners(window);
     if (!Small(segment.p1) || !Small(segment.p2) || !Small(corners[0]) || !Small(corners[2]))
         return;
-    const std::optional<PixelLine> press = ClipSegment(
-        std::optional<GridCorners>(corners), TraceAxisX, TraceAxisY, TraceAxisX + 30 * segment.p1.x,
-        TraceAxisY - 30 * segment.p1.y, TraceAxisX + 30 * segment.p2.x, TraceAxisY - 30 * segment.p2.y);
+    const std::optional<PixelLine> press =
+        ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
+                    TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
+                    TraceAxisY - GridStep * segment.p2.y);
     Require(press.has_value() == solution.visible.has_value(), "the press and the trace agree on visibility");
     if (press)
         Require(*press
