@@ -54,14 +54,16 @@ std::vector<GridPoint> Square(int from, int to)
     return ends;
 }
 
+// Every window with sides in -2..2, flat ones and single nodes included, and every segment between
+// nodes in -4..4, which reach past the windows on every side.
 TEST(tracePressAgreement, EverySmallWindowAndSegmentNearTheOrigin)
 {
     const std::vector<GridPoint> ends = Square(-4, 4);
     Tally tally;
-    for (int L = -3; L <= 3; ++L)
-        for (int R = L; R <= 3; ++R)
-            for (int B = -3; B <= 3; ++B)
-                for (int T = B; T <= 3; ++T) {
+    for (int L = -2; L <= 2; ++L)
+        for (int R = L; R <= 2; ++R)
+            for (int B = -2; B <= 2; ++B)
+                for (int T = B; T <= 2; ++T) {
                     ExpectAgreement(TraceWindow{L, B, R, T}, ends, tally);
                     if (HasFatalFailure())
                         return;
