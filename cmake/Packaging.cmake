@@ -1,7 +1,8 @@
-# Installing the program with its desktop entry and icon, and packaging it as a .deb with CPack.
+# Installing the program (and cyrusbeck-trace beside it) with its desktop entry and icon, and packaging it as a .deb with CPack.
 include(GNUInstallDirs)
 
-install(TARGETS cyrusbeck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program and its command-line companion, which prints the clipping pass's worked solution.
+install(TARGETS cyrusbeck cyrusbeck-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.png

@@ -1,0 +1,42 @@
+// What cyrusbeck-trace reads: the window by its sides and each segment by its ends, in grid units,
+// as text. Pure C++, so that the fuzzer and the tests call it without a process or Qt.
+#pragma once
+
+#include "clip/CyrusBeck.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The window by its sides in grid units; left <= right and bottom <= top.
+struct TraceWindow
+{
+    int left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// A segment from p1 to p2 in grid units.
+struct TraceSegment
+{
+    GridPoint p1, p2;
+};
+
+// Why a text was refused, in one line that names what was wrong.
+struct InputError
+{
+    std::string message;
+};
+
+using WindowOrError = std::variant<TraceWindow, InputError>;
+using SegmentOrError = std::variant<TraceSegment, InputError>;
+
+// "left,bottom,right,top": four whole numbers in the int range, with commas or spaces between them.
+WindowOrError ParseWindow(std::string_view text);
+
+// "x1,y1,x2,y2", written the same way.
+SegmentOrError ParseSegment(std::string_view text);
+
+// A line of standard input that holds nothing to read (only spaces), and is passed over.
+bool IsBlankLine(std::string_view line);
+
+// The window's corners C0..C3 = (L,B), (L,T), (R,T), (R,B): clockwise, as the window tool stores them.
+GridCorners TraceCorners(const TraceWindow &window);

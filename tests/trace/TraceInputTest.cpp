@@ -1,0 +1,107 @@
+// Reading the window and the segments: what reads, and a clear one-line refusal for what does not.
+#include "trace/TraceInput.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+struct GoodSegment
+{
+    const char *text;
+    int x1, y1, x2, y2;
+};
+
+const GoodSegment kGoodSegments[] = {
+    {"-5,-4,7,5", -5, -4, 7, 5},          {"-5 -4 7 5", -5, -4, 7, 5},
+    {"  -5, -4 ,7\t5  \r", -5, -4, 7, 5}, // spaces around commas, a tab, a Windows line end
+    {"+3,0,-0,007", 3, 0, 0, 7},          {"-2147483648,2147483647,0,0", INT_MIN, INT_MAX, 0, 0},
+};
+
+TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
+{
+    for (const GoodSegment &c : kGoodSegments) {
+        const SegmentOrError parsed = ParseSegment(c.text);
+        ASSERT_TRUE(std::holds_alternative<TraceSegment>(parsed))
+            << c.text << ": " << std::get<InputError>(parsed).message;
+        const TraceSegment s = std::get<TraceSegment>(parsed);
+        EXPECT_EQ(s.p1, (GridPoint{c.x1, c.y1})) << c.text;
+        EXPECT_EQ(s.p2, (GridPoint{c.x2, c.y2})) << c.text;
+    }
+}
+
+TEST(traceInput, ReadsAWindowOfZeroWidthOrHeight)
+{
+    const WindowOrError parsed = ParseWindow("1,-2,1,3");
+    ASSERT_TRUE(std::holds_alternative<TraceWindow>(parsed));
+    const TraceWindow w = std::get<TraceWindow>(parsed);
+    EXPECT_EQ(w.left, 1);
+    EXPECT_EQ(w.bottom, -2);
+    EXPECT_EQ(w.right, 1);
+    EXPECT_EQ(w.top, 3);
+    EXPECT_TRUE(std::holds_alternative<TraceWindow>(ParseWindow("-2 3 4 3")));
+}
+
+struct BadInput
+{
+    bool window; // else a segment
+    const char *text;
+    const char *message;
+};
+
+const BadInput kBadInputs[] = {
+    {false, "", "segment: expected 4 numbers (x1, y1, x2, y2), found 0"},
+    {false, "1,2,3", "segment: expected 4 numbers (x1, y1, x2, y2), found 3"},
+    {false, "1 2 3 4 5", "segment: expected 4 numbers (x1, y1, x2, y2), found 5"},
+    {false, "1,2,,4", "segment x2 is empty"},
+    {false, "1,2,3,", "segment y2 is empty"},
+    {false, ",1,2,3", "segment x1 is empty"},
+    {false, "1,2.5,3,4", "segment y1 is not a whole number: '2.5'"},
+    {false, "1,2,3,4x", "segment y2 is not a whole number: '4x'"},
+    {false, "0x10,2,3,4", "segment x1 is not a whole number: '0x10'"},
+    {false, "1,2,3,1e3", "segment y2 is not a whole number: '1e3'"},
+    {false, "--1,2,3,4", "segment x1 is not a whole number: '--1'"},
+    {false, "+-1,2,3,4", "segment x1 is not a whole number: '+-1'"},
+    {false, "1,-,3,4", "segment y1 is not a whole number: '-'"},
+    {false, "1,2,+,4", "segment x2 is not a whole number: '+'"},
+    {false, "1,2,3,2147483648", "segment y2 is outside the int range: '2147483648'"},
+    {false, "-2147483649,2,3,4", "segment x1 is outside the int range: '-2147483649'"},
+    {false, "1,2,3,99999999999999999999999999999999",
+     "segment y2 is outside the int range: '999999999999999999999999...'"},
+    {false, "1,2,3,4\x1b[2J", "segment y2 is not a whole number: '4?[2J'"},
+    {true, "-2,-2,4", "window: expected 4 numbers (left, bottom, right, top), found 3"},
+    {true, "a,-2,4,3", "window left is not a whole number: 'a'"},
+    {true, "5,-2,4,3", "window: left 5 is right of right 4"},
+    {true, "-2,4,4,3", "window: bottom 4 is above top 3"},
+    {true, "-2,-2,4,3000000000", "window top is outside the int range: '3000000000'"},
+};
+
+TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
+{
+    for (const BadInput &c : kBadInputs) {
+        std::string message;
+        if (c.window) {
+            const WindowOrError parsed = ParseWindow(c.text);
+            ASSERT_TRUE(std::holds_alternative<InputError>(parsed)) << c.text;
+            message = std::get<InputError>(parsed).message;
+        } else {
+            const SegmentOrError parsed = ParseSegment(c.text);
+            ASSERT_TRUE(std::holds_alternative<InputError>(parsed)) << c.text;
+            message = std::get<InputError>(parsed).message;
+        }
+        EXPECT_EQ(message, c.message) << c.text;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << c.text;
+    }
+}
+
+TEST(traceInput, BlankLinesAreOnlySpaces)
+{
+    EXPECT_TRUE(IsBlankLine(""));
+    EXPECT_TRUE(IsBlankLine(" \t\r"));
+    EXPECT_FALSE(IsBlankLine(" ,"));
+    EXPECT_FALSE(IsBlankLine("0"));
+}
+
+} // namespace
