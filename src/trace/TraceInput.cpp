@@ -89,10 +89,12 @@ std::variant<Numbers, InputError> ParseFour(std::string_view text, const char *c
         const char *first = digits.data();
         const char *last = digits.data() + digits.size();
         const std::from_chars_result r = std::from_chars(first, last, value);
-        if (r.ec == std::errc::result_out_of_range)
-            return InputError{name + " is outside the int range: " + Quoted(field)};
-        if (r.ec != std::errc() || r.ptr != last)
+        if (r.ec == std::errc::invalid_argument || r.ptr != last)
             return InputError{name + " is not a whole number: " + Quoted(field)};
+        if (r.ec == std::errc::result_out_of_range || value < -TraceCoordinateLimit
+            || value > TraceCoordinateLimit)
+            return InputError{name + " is outside -" + std::to_string(TraceCoordinateLimit) + ".."
+                              + std::to_string(TraceCoordinateLimit) + ": " + Quoted(field)};
         numbers.v[k] = value;
     }
     return numbers;

@@ -29,7 +29,13 @@ struct InputError
 using WindowOrError = std::variant<TraceWindow, InputError>;
 using SegmentOrError = std::variant<TraceSegment, InputError>;
 
-// "left,bottom,right,top": four whole numbers in the int range, with commas or spaces between them.
+// The largest grid coordinate taken, either way. Within it every number the pass forms is exact:
+// a side's length fits an int, W·N and D·N stay below 2^53, and a pixel fits an int. Beyond it the
+// normals would wrap and the worked solution would print wrong numbers as if they were right.
+constexpr int TraceCoordinateLimit = 1000000;
+
+// "left,bottom,right,top": four whole numbers within TraceCoordinateLimit, with commas or spaces
+// between them.
 WindowOrError ParseWindow(std::string_view text);
 
 // "x1,y1,x2,y2", written the same way.

@@ -1,15 +1,10 @@
 #include "TraceSolution.h"
 
-#include <climits>
-
 namespace {
 
 PixelCoordinate Pixel(Extended value)
 {
-    PixelCoordinate c{value, std::nullopt};
-    if (value >= static_cast<Extended>(INT_MIN) && value <= static_cast<Extended>(INT_MAX))
-        c.pixel = RoundPixel(value);
-    return c;
+    return PixelCoordinate{value, RoundPixel(value)};
 }
 
 } // namespace

@@ -20,12 +20,11 @@ struct EdgeRow
     EdgeStep step;
 };
 
-// A pixel coordinate: the extended value it is rounded from, and the rounded pixel; no pixel when
-// the value lies beyond the int range (far outside the field, where the press cannot reach).
+// A pixel coordinate: the extended value it is rounded from, and the rounded pixel.
 struct PixelCoordinate
 {
     Extended value = 0;
-    std::optional<int> pixel;
+    int pixel = 0;
 };
 
 struct PixelEnd
@@ -40,7 +39,7 @@ struct TraceSolution
     double Sx = 0, Sy = 0, Dx = 0, Dy = 0;
     std::array<EdgeRow, 4> edges{};
     double t_enter = 0, t_leave = 1;
-    // The segment's own ends on the field (whole pixels, though possibly beyond the int range).
+    // The segment's own ends on the field (whole pixels).
     Extended startX = 0, startY = 0, endX = 0, endY = 0;
     // The visible part, when there is one, in grid units and in pixels.
     std::optional<GridLine> visible;

@@ -63,14 +63,9 @@ std::string TText(const EdgeStep &step)
     return DoubleText(step.t) + " (" + FractionText(LowestTerms(-step.WN, step.DN)) + ")";
 }
 
-std::string CoordinateText(const PixelCoordinate &c)
-{
-    return c.pixel ? Int(*c.pixel) : std::string("beyond int");
-}
-
 std::string PixelsText(const PixelEnd &e)
 {
-    return Pair(CoordinateText(e.x), CoordinateText(e.y));
+    return Pair(Int(e.x.pixel), Int(e.y.pixel));
 }
 
 std::string PixelValuesText(const PixelEnd &e)
@@ -154,11 +149,6 @@ std::string JsonPair(const std::string &x, const std::string &y)
     return "[" + x + "," + y + "]";
 }
 
-std::string JsonPixel(const PixelCoordinate &c)
-{
-    return c.pixel ? Int(*c.pixel) : std::string("null");
-}
-
 const char *ActionName(EdgeAction a)
 {
     switch (a) {
@@ -221,8 +211,8 @@ std::string TraceJson(const TraceSolution &s)
     const GridLine &v = *s.visible;
     out += ",\"visible\":{\"grid\":[" + JsonPair(DoubleText(v.x1), DoubleText(v.y1)) + ","
            + JsonPair(DoubleText(v.x2), DoubleText(v.y2)) + "]";
-    out += ",\"pixels\":[" + JsonPair(JsonPixel(s.visibleStart.x), JsonPixel(s.visibleStart.y)) + ","
-           + JsonPair(JsonPixel(s.visibleEnd.x), JsonPixel(s.visibleEnd.y)) + "]";
+    out += ",\"pixels\":[" + JsonPair(Int(s.visibleStart.x.pixel), Int(s.visibleStart.y.pixel)) + ","
+           + JsonPair(Int(s.visibleEnd.x.pixel), Int(s.visibleEnd.y.pixel)) + "]";
     out += ",\"pixel_values\":["
            + JsonPair(ExtendedText(s.visibleStart.x.value), ExtendedText(s.visibleStart.y.value)) + ","
            + JsonPair(ExtendedText(s.visibleEnd.x.value), ExtendedText(s.visibleEnd.y.value)) + "]}}";

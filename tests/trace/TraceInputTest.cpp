@@ -17,7 +17,7 @@ struct GoodSegment
 const GoodSegment kGoodSegments[] = {
     {"-5,-4,7,5", -5, -4, 7, 5},          {"-5 -4 7 5", -5, -4, 7, 5},
     {"  -5, -4 ,7\t5  \r", -5, -4, 7, 5}, // spaces around commas, a tab, a Windows line end
-    {"+3,0,-0,007", 3, 0, 0, 7},          {"-2147483648,2147483647,0,0", INT_MIN, INT_MAX, 0, 0},
+    {"+3,0,-0,007", 3, 0, 0, 7},          {"-1000000,1000000,0,0", -1000000, 1000000, 0, 0},
 };
 
 TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
@@ -66,16 +66,19 @@ const BadInput kBadInputs[] = {
     {false, "+-1,2,3,4", "segment x1 is not a whole number: '+-1'"},
     {false, "1,-,3,4", "segment y1 is not a whole number: '-'"},
     {false, "1,2,+,4", "segment x2 is not a whole number: '+'"},
-    {false, "1,2,3,2147483648", "segment y2 is outside the int range: '2147483648'"},
-    {false, "-2147483649,2,3,4", "segment x1 is outside the int range: '-2147483649'"},
+    {false, "1,2,3,1000001", "segment y2 is outside -1000000..1000000: '1000001'"},
+    {false, "-1000001,2,3,4", "segment x1 is outside -1000000..1000000: '-1000001'"},
+    {false, "1,2,3,2147483648", "segment y2 is outside -1000000..1000000: '2147483648'"},
     {false, "1,2,3,99999999999999999999999999999999",
-     "segment y2 is outside the int range: '999999999999999999999999...'"},
+     "segment y2 is outside -1000000..1000000: '999999999999999999999999...'"},
+    {false, "1,2,3,99999999999x", "segment y2 is not a whole number: '99999999999x'"},
     {false, "1,2,3,4\x1b[2J", "segment y2 is not a whole number: '4?[2J'"},
     {true, "-2,-2,4", "window: expected 4 numbers (left, bottom, right, top), found 3"},
     {true, "a,-2,4,3", "window left is not a whole number: 'a'"},
     {true, "5,-2,4,3", "window: left 5 is right of right 4"},
     {true, "-2,4,4,3", "window: bottom 4 is above top 3"},
-    {true, "-2,-2,4,3000000000", "window top is outside the int range: '3000000000'"},
+    {true, "-2,-2,4,3000000000", "window top is outside -1000000..1000000: '3000000000'"},
+    {true, "-2147483648,-2,2147483647,3", "window left is outside -1000000..1000000: '-2147483648'"},
 };
 
 TEST(traceInput, RefusesBadInputNamingWhatWasWrong)

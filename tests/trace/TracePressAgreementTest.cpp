@@ -22,8 +22,8 @@ std::optional<PixelLine> TracePixels(const TraceSolution &s)
 {
     if (!s.visible)
         return std::nullopt;
-    return PixelLine{*s.visibleStart.x.pixel, *s.visibleStart.y.pixel, *s.visibleEnd.x.pixel,
-                     *s.visibleEnd.y.pixel};
+    return PixelLine{s.visibleStart.x.pixel, s.visibleStart.y.pixel, s.visibleEnd.x.pixel,
+                     s.visibleEnd.y.pixel};
 }
 
 struct Tally

@@ -100,7 +100,7 @@ TEST(traceCommandLine, RefusesABadCommandLineWithOneLineAndNothingElse)
         {{"--window=4,-2,-2,3", "--segment=1,2,3,4"},
          "cyrusbeck-trace: --window: window: left 4 is right of right -2\n"},
         {{"--window=-2,-2,4,99999999999", "--segment=1,2,3,4"},
-         "cyrusbeck-trace: --window: window top is outside the int range: '99999999999'\n"},
+         "cyrusbeck-trace: --window: window top is outside -1000000..1000000: '99999999999'\n"},
         {{"--window=-2,-2,4,3", "--segment=1,2,3,4", "--segment=1,2"},
          "cyrusbeck-trace: --segment 2: segment: expected 4 numbers (x1, y1, x2, y2), found 2\n"},
         {{"--window=-2,-2,4,3", "--frobnicate"}, "cyrusbeck-trace: Unknown option 'frobnicate'.\n"},

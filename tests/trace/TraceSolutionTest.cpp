@@ -85,10 +85,10 @@ TEST(traceWorkedExample, SegmentAIsClippedAtAQuarterAndThreeQuarters)
     // 322.5 goes to the even 322, 187.5 to the even 188.
     EXPECT_EQ(ExtendedText(s.visibleStart.y.value), "322.5");
     EXPECT_EQ(ExtendedText(s.visibleEnd.y.value), "187.5");
-    EXPECT_EQ(*s.visibleStart.x.pixel, 240);
-    EXPECT_EQ(*s.visibleStart.y.pixel, 322);
-    EXPECT_EQ(*s.visibleEnd.x.pixel, 420);
-    EXPECT_EQ(*s.visibleEnd.y.pixel, 188);
+    EXPECT_EQ(s.visibleStart.x.pixel, 240);
+    EXPECT_EQ(s.visibleStart.y.pixel, 322);
+    EXPECT_EQ(s.visibleEnd.x.pixel, 420);
+    EXPECT_EQ(s.visibleEnd.y.pixel, 188);
 }
 
 TEST(traceWorkedExample, SegmentBIsRejectedTwice)
@@ -173,8 +173,8 @@ TEST(traceHalfPixel, TheExtendedStepsDecideTheRounding)
     EXPECT_EQ(FractionText(LowestTerms(-s.edges[2].step.WN, s.edges[2].step.DN)), "5/12");
     EXPECT_GT(s.visibleStart.x.value, static_cast<Extended>(242.5));
     EXPECT_LT(s.visibleStart.x.value, static_cast<Extended>(242.5000001));
-    EXPECT_EQ(*s.visibleStart.x.pixel, 243);
-    EXPECT_EQ(*s.visibleStart.y.pixel, 180);
+    EXPECT_EQ(s.visibleStart.x.pixel, 243);
+    EXPECT_EQ(s.visibleStart.y.pixel, 180);
 
     // The plain double sum is exactly the half, which would go to the even 242.
     const double plain = 300.0 + 30.0 * s.visible->x1;
@@ -211,8 +211,8 @@ TEST(traceCases, SegmentOnASideIsNotRejectedByIt)
     EXPECT_EQ(s.edges[1].step.WN, 0);
     EXPECT_EQ(EdgeEffectText(s.edges[1].step, false), "parallel, W·N ≥ 0: nothing");
     ASSERT_TRUE(s.visible);
-    EXPECT_EQ(*s.visibleStart.y.pixel, 330);
-    EXPECT_EQ(*s.visibleEnd.y.pixel, 180);
+    EXPECT_EQ(s.visibleStart.y.pixel, 330);
+    EXPECT_EQ(s.visibleEnd.y.pixel, 180);
 }
 
 // The window tool makes a window of zero width from a release in the start's cell: every corner on
@@ -231,27 +231,15 @@ TEST(traceCases, WindowOfZeroWidthDrawsOnlySegmentsOnItsLine)
     EXPECT_EQ(along.t_enter, 0);
     EXPECT_EQ(along.t_leave, 1);
     ASSERT_TRUE(along.visible);
-    EXPECT_EQ(*along.visibleStart.x.pixel, 330);
-    EXPECT_EQ(*along.visibleStart.y.pixel, 420);
-    EXPECT_EQ(*along.visibleEnd.y.pixel, 90);
+    EXPECT_EQ(along.visibleStart.x.pixel, 330);
+    EXPECT_EQ(along.visibleStart.y.pixel, 420);
+    EXPECT_EQ(along.visibleEnd.y.pixel, 90);
 
     const TraceSolution across = SolveSegment(flat, TraceSegment{{0, 0}, {2, 0}});
     EXPECT_EQ(across.t_enter, 0.5);
     EXPECT_EQ(across.t_leave, 0.5);
     EXPECT_FALSE(across.visible);
     EXPECT_NE(TraceText(across).find("not visible"), std::string::npos);
-}
-
-TEST(traceCases, PixelsBeyondTheIntRangeAreNamedNotClamped)
-{
-    const TraceWindow huge{0, -2, 2147483647, 3};
-    const TraceSolution s = SolveSegment(huge, TraceSegment{{2147483647, 0}, {0, 0}});
-    ASSERT_TRUE(s.visible);
-    EXPECT_FALSE(s.visibleStart.x.pixel);
-    EXPECT_EQ(ExtendedText(s.visibleStart.x.value), "64424509710");
-    EXPECT_EQ(*s.visibleEnd.x.pixel, 300);
-    EXPECT_NE(TraceText(s).find("(beyond int, 270)"), std::string::npos) << TraceText(s);
-    EXPECT_NE(TraceJson(s).find("\"pixels\":[[null,270],[300,270]]"), std::string::npos) << TraceJson(s);
 }
 
 struct FractionCase
