@@ -61,8 +61,14 @@ struct Result
 
 Result RunTrace(const QStringList &arguments, const QByteArray &input = {})
 {
+    // A cross-built program runs in the emulator the tests run in.
+    const QString emulator = QStringLiteral(CYRUSBECK_TRACE_EMULATOR);
+    const QString program = QStringLiteral(CYRUSBECK_TRACE_PATH);
     QProcess p;
-    p.start(QStringLiteral(CYRUSBECK_TRACE_PATH), arguments);
+    if (emulator.isEmpty())
+        p.start(program, arguments);
+    else
+        p.start(emulator, QStringList{program} + arguments);
     EXPECT_TRUE(p.waitForStarted());
     p.write(input);
     p.closeWriteChannel();
