@@ -441,7 +441,7 @@ void printSummary(const CollectingReporter &reporter)
                         drag, plain, plain > 0 ? drag / plain : 0.0);
         if (havePress)
             std::printf(
-                "  |  clip press %9.4f ms (target <= 16.7, a 60 Hz frame) / its drawing %9.4f ms = %6.3f",
+                "  |  clip press %9.4f ms (a 60 Hz frame: 16.7) / its drawing %9.4f ms = %6.3f",
                 press, base, base > 0 ? press / base : 0.0);
         if (havePaired)
             std::printf("  |  press / drawing timed in turn %6.3f", paired);
