@@ -30,21 +30,15 @@ void RequireOneLine(const InputError &error)
     Require(!error.message.empty() && error.message.find('\n') == std::string::npos, "a refusal is one line");
 }
 
-bool Small(GridPoint p)
-{
-    return p.x >= -1000 && p.x <= 1000 && p.y >= -1000 && p.y <= 1000;
-}
-
 void Solve(const TraceWindow &window, const TraceSegment &segment)
 {
     const TraceSolution solution = SolveSegment(window, segment);
     Require(!TraceText(solution).empty(), "a solution is written out");
     Require(TraceJson(solution).find('\n') == std::string::npos, "JSON is one line");
 
-    // Near the field the press takes the same segment in pixels: the pixels must agree.
+    // The press takes the same segment in pixels (every accepted coordinate has one): the pixels
+    // must agree.
     const GridCorners corners = TraceCorners(window);
-    if (!Small(segment.p1) || !Small(segment.p2) || !Small(corners[0]) || !Small(corners[2]))
-        return;
     const std::optional<PixelLine> press =
         ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
                     TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
@@ -52,8 +46,8 @@ void Solve(const TraceWindow &window, const TraceSegment &segment)
     Require(press.has_value() == solution.visible.has_value(), "the press and the trace agree on visibility");
     if (press)
         Require(*press
-                    == PixelLine{*solution.visibleStart.x.pixel, *solution.visibleStart.y.pixel,
-                                 *solution.visibleEnd.x.pixel, *solution.visibleEnd.y.pixel},
+                    == PixelLine{solution.visibleStart.x.pixel, solution.visibleStart.y.pixel,
+                                 solution.visibleEnd.x.pixel, solution.visibleEnd.y.pixel},
                 "the press and the trace agree on the pixels");
 }
 
