@@ -1,13 +1,21 @@
-# Installing the program (and cyrusbeck-trace beside it) with its desktop entry and icon, and packaging it as a .deb with CPack.
+# Installing the program (and cyrusbeck-trace beside it) with its desktop entry, its AppStream
+# metainfo (for software centres) and its icon in the hicolor theme's sizes, and packaging it as a
+# .deb with CPack.
 include(GNUInstallDirs)
 
 # The program and its command-line companion, which prints the clipping pass's worked solution.
 install(TARGETS cyrusbeck cyrusbeck-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icon.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME cyrusbeck.png)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.cyrusbeck.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Every size that tools/make_icon.py draws, resources/icons/cyrusbeck-<size>.png.
+file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/cyrusbeck-*.png)
+foreach(icon ${icons})
+  string(REGEX REPLACE ".*cyrusbeck-([0-9]+)\\.png$" "\\1" size "${icon}")
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME cyrusbeck.png)
+endforeach()
 
 set(CPACK_PACKAGE_NAME cyrusbeck)
 set(CPACK_PACKAGE_VENDOR "Cyrus-Beck maintainers")

@@ -1,23 +1,34 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, resources/icon.png: a clipping window on a grid, a blue segment
-crossing it and the segment's visible part in green. Standard library only."""
+"""Draws the program's icon: a clipping window on a grid, a blue segment crossing it and the
+segment's visible part in green. Writes resources/icons/cyrusbeck-N.png in the desktop's usual
+sizes (installed into the hicolor theme); the 48-pixel one is also the program's window icon and
+the source of the Windows icon (tools/make_icon_ico.py). Standard library only."""
 import struct
 import zlib
 from pathlib import Path
 
-SIZE = 48
+DESIGN = 48  # the drawing is laid out on 48 pixels and scaled to each size
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+GRID_FROM = 32  # smaller icons leave the grid out: its lines would run together
 WHITE, GRID, AXIS = (255, 255, 255), (200, 200, 200), (255, 0, 0)
 BLACK, BLUE, GREEN = (0, 0, 0), (0, 0, 255), (0, 128, 0)
 
 
-def draw():
-    px = [[WHITE] * SIZE for _ in range(SIZE)]
+def draw(size):
+    px = [[WHITE] * size for _ in range(size)]
+    scale = size / DESIGN
+
+    def at(v):
+        return round(v * scale)
 
     def put(x, y, c):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < size and 0 <= y < size:
             px[y][x] = c
 
     def line(x0, y0, x1, y1, c, width=1):
+        """A line between design points, its width in design pixels too."""
+        x0, y0, x1, y1 = at(x0), at(y0), at(x1), at(y1)
+        width = max(1, round(width * scale))
         steps = max(abs(x1 - x0), abs(y1 - y0), 1)
         for i in range(steps + 1):
             x = round(x0 + (x1 - x0) * i / steps)
@@ -26,11 +37,12 @@ def draw():
                 for dy in range(-(width // 2), width // 2 + 1):
                     put(x + dx, y + dy, c)
 
-    for p in range(0, SIZE, 8):
-        line(p, 0, p, SIZE - 1, GRID)
-        line(0, p, SIZE - 1, p, GRID)
-    line(24, 0, 24, SIZE - 1, AXIS)
-    line(0, 24, SIZE - 1, 24, AXIS)
+    if size >= GRID_FROM:
+        for p in range(0, DESIGN, 8):
+            line(p, 0, p, DESIGN - 1, GRID)
+            line(0, p, DESIGN - 1, p, GRID)
+    line(24, 0, 24, DESIGN - 1, AXIS)
+    line(0, 24, DESIGN - 1, 24, AXIS)
     left, top, right, bottom = 12, 14, 36, 34
     for a, b in (((left, top), (right, top)), ((right, top), (right, bottom)),
                  ((right, bottom), (left, bottom)), ((left, bottom), (left, top))):
@@ -38,9 +50,9 @@ def draw():
     line(2, 44, 46, 4, BLUE, 3)
     # The part of the segment inside the window, found by hand for these numbers.
     line(12, 34, 34, 14, GREEN, 3)
-    for x in range(SIZE):
-        for y in range(SIZE):
-            if x in (0, SIZE - 1) or y in (0, SIZE - 1):
+    for x in range(size):
+        for y in range(size):
+            if x in (0, size - 1) or y in (0, size - 1):
                 px[y][x] = BLACK
     return px
 
@@ -52,12 +64,15 @@ def write_png(path, pixels):
         body = kind + data
         return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
 
-    header = struct.pack('>IIBBBBB', SIZE, SIZE, 8, 2, 0, 0, 0)
+    header = struct.pack('>IIBBBBB', len(pixels[0]), len(pixels), 8, 2, 0, 0, 0)
     path.write_bytes(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
                      + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
 if __name__ == '__main__':
-    out = Path(__file__).resolve().parent.parent / 'resources' / 'icon.png'
-    write_png(out, draw())
-    print(out)
+    icons = Path(__file__).resolve().parent.parent / 'resources' / 'icons'
+    icons.mkdir(exist_ok=True)
+    for size in SIZES:
+        out = icons / f'cyrusbeck-{size}.png'
+        write_png(out, draw(size))
+        print(out)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Makes resources/icon.ico, the Windows build's MAINICON, from resources/icon.png: one 48x48
-image stored as a 32-bit bitmap (the form every Windows version reads). Standard library only;
-reads the 8-bit RGB or RGBA, non-interlaced PNGs that tools/make_icon.py writes."""
+"""Makes resources/icon.ico, the Windows build's MAINICON, from resources/icons/cyrusbeck-48.png:
+one 48x48 image stored as a 32-bit bitmap (the form every Windows version reads). Standard library
+only; reads the 8-bit RGB or RGBA, non-interlaced PNGs that tools/make_icon.py writes."""
 import struct
 import sys
 import zlib
@@ -66,7 +66,7 @@ def write_ico(path, width, height, rows):
 
 
 if __name__ == '__main__':
-    width, height, rows = read_png(RESOURCES / 'icon.png')
+    width, height, rows = read_png(RESOURCES / 'icons' / 'cyrusbeck-48.png')
     out = RESOURCES / 'icon.ico'
     write_ico(out, width, height, rows)
     print(out)

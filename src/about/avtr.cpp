@@ -2,9 +2,9 @@
 
 #include "AboutPicture.h"
 #include "AboutPlacement.h"
-#include "PictureBox.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/PictureControl.h"
+#include "toolkit/MouseInput.h"
+#include "toolkit/PictureBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +38,7 @@ void Tavt::CreateControls()
     Label1->move(120, 40);
     Label1->adjustSize();
 
-    Image1 = new PictureBox(this);
+    Image1 = new toolkit::PictureBox(this);
     Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
     Image1->onClick = [this] { Image1Click(); };
     Image1->onMouseDown = [this](auto button, auto shift, int x, int y) {

@@ -6,8 +6,10 @@
 
 #include <QDialog>
 
-class PictureBox;
 class QLabel;
+namespace toolkit {
+class PictureBox;
+}
 
 class Tavt : public QDialog
 {
@@ -23,7 +25,7 @@ public:
 
     // Bottom to top: Label1 lies under the picture and never shows; Label2 lies over it.
     QLabel *Label1 = nullptr;
-    PictureBox *Image1 = nullptr;
+    toolkit::PictureBox *Image1 = nullptr;
     QLabel *Label2 = nullptr;
 
     void Image1Click();

@@ -8,7 +8,7 @@
 int main(int argc, char **argv)
 {
     toolkit::Application app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/resources/icon.png")));
+    app.setWindowIcon(QIcon(QStringLiteral(":/resources/icons/cyrusbeck-48.png")));
 
     RegisterTargetCursor();
 

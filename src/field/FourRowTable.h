@@ -26,15 +26,6 @@ public:
         m_columns.resize(static_cast<std::size_t>(count), Column{0, 0, 0, 0});
     }
 
-    std::int16_t &at(int row, int column)
-    {
-        return m_columns.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
-    }
-    std::int16_t at(int row, int column) const
-    {
-        return m_columns.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
-    }
-
     const Column &column(int index) const { return m_columns.at(static_cast<std::size_t>(index)); }
     Column &column(int index) { return m_columns.at(static_cast<std::size_t>(index)); }
 

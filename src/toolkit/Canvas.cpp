@@ -96,8 +96,8 @@ bool Canvas::drawOwnEllipse(int x1, int y1, int x2, int y2)
     if (!raster::withinLimit(x1) || !raster::withinLimit(y1) || !raster::withinLimit(x2)
         || !raster::withinLimit(y2))
         return false;
-    raster::MarkerStamp::instance().stamp(raster::Pixels(bitmap()), std::min(x1, x2), std::min(y1, y2),
-                                          raster::pixelOf(m_penRgb), raster::pixelOf(m_brushRgb));
+    raster::marker(raster::Pixels(bitmap()), std::min(x1, x2), std::min(y1, y2), raster::pixelOf(m_penRgb),
+                   raster::pixelOf(m_brushRgb));
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The drawing field's canvas: a retained bitmap with one current pen, brush, font and
 // pen position that persist from one drawing call to the next, as the program's routines expect.
 // The lines and the point marker that the field draws by the thousand are drawn by the canvas
-// itself, to the same pixels as QPainter's (CanvasRaster.h); everything else goes through QPainter.
+// itself, by fixed rules that no Qt version changes (CanvasRaster.h); everything else goes through
+// QPainter.
 #pragma once
 
 #include <QColor>
@@ -23,12 +24,7 @@ public:
     QSize size() const { return m_size; }
 
     // The bitmap is made, white, by the first call that draws; until then it is null.
-    // Reading it also ends the run of drawing that the dirty handler has been told about (see there).
-    const QImage &image() const
-    {
-        m_reported = QRect();
-        return m_image;
-    }
+    const QImage &image() const { return m_image; }
 
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor &color)
@@ -48,7 +44,6 @@ public:
     }
 
     const QFont &font() const { return m_font; }
-    QColor fontColor() const { return m_fontColor; }
     int fontPointSize() const { return m_font.pointSize(); }
     void setFontPointSize(int points) { m_font.setPointSize(points); }
 
@@ -67,15 +62,19 @@ public:
     // pen nor brush and marks nothing for repainting.
     void fillWhiteness(const QRect &rect);
 
-    // Told which part of the bitmap the lines, ellipses and texts have touched. Between two reads
-    // of image() the handler is called only when the drawing reaches outside what it was last told,
-    // and then with the bounding rectangle of all that was touched since the read: each call covers
-    // the ones before it, and every pixel changed since the read lies inside the last one.
+    // Told which part of the bitmap the lines, ellipses and texts have touched. Between two calls
+    // of markShown() the handler is called only when the drawing reaches outside what it was last
+    // told, and then with the bounding rectangle of all that was touched since the mark: each call
+    // covers the ones before it, and every pixel changed since the mark lies inside the last one.
     void setDirtyHandler(std::function<void(const QRect &)> handler)
     {
         m_dirtyHandler = std::move(handler);
         m_reported = QRect();
     }
+
+    // Whoever shows the bitmap says so once it has: what was reported is on the screen, and the
+    // next drawing is reported afresh.
+    void markShown() { m_reported = QRect(); }
 
 private:
     QImage &bitmap();
@@ -94,7 +93,7 @@ private:
     QColor m_fontColor = Qt::black;
     QPoint m_penPos;
     std::function<void(const QRect &)> m_dirtyHandler;
-    mutable QRect m_reported; // what the handler has been told since image() was last read
+    QRect m_reported; // what the handler has been told since the bitmap was last shown
 };
 
 } // namespace toolkit

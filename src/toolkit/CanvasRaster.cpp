@@ -1,7 +1,5 @@
 #include "CanvasRaster.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +8,7 @@ namespace toolkit::raster {
 
 namespace {
 
-// How QPainter's aliased filling works out a line's pixels, as far as our lines need it:
+// The canvas's rules for a line's pixels, those of QPainter's aliased filling in Qt 6.4:
 //  - the outline's corners are put on a grid of 1/64 pixel, rounded to the nearest point;
 //  - each pixel row is sampled once, along y = row + 1/2; an edge from a to b (a above b) crosses
 //    the rows whose sample line lies below a and not below b;
@@ -18,7 +16,7 @@ namespace {
 //    times the distance from a's y to the sample line, floored;
 //  - between a left crossing xl and a right one xr the pixels from round(xl) up to, not
 //    including, round(xr) are lit (round: halves up).
-// The comparison in tests/toolkit/CanvasRasterTest.cpp checks these rules against QPainter.
+// tests/toolkit/WideLineRules.h states them once more, one pixel row at a time, for the tests.
 
 // A coordinate in 1/64 pixel, rounded to the nearest, halves away from zero.
 inline std::int64_t toSubpixel(double v)
@@ -181,74 +179,37 @@ bool thinStraightLine(const Pixels &pixels, int x1, int y1, int x2, int y2, std:
     return false;
 }
 
-const MarkerStamp &MarkerStamp::instance()
-{
-    static const MarkerStamp stamp;
-    return stamp;
-}
+namespace {
 
-MarkerStamp::MarkerStamp()
+// The marker's pixels around its box, whose top-left corner is the second row's second pixel:
+// '#' the pen, 'o' the brush, '.' untouched. These are the pixels QPainter gives the same ellipse.
+constexpr int kMarkerSide = 7;
+constexpr int kMarkerOrigin = -1; // the first row and column, from the box's top-left corner
+constexpr const char *kMarkerPicture[kMarkerSide] = {
+    "..###..", //
+    ".#####.", //
+    "#######", //
+    "###o###", //
+    "#######", //
+    ".#####.", //
+    "..###..", //
+};
+
+} // namespace
+
+void marker(const Pixels &pixels, int left, int top, std::uint32_t pen, std::uint32_t brush)
 {
-    // Drawn once by QPainter with three colours that tell outline, filling and untouched apart.
-    constexpr QRgb outline = 0xFFFF0000, filling = 0xFF0000FF, untouched = 0xFF00FF00;
-    constexpr int place = kOrigin + 2; // where the probe's box starts, away from the probe's edges
-    QImage probe(kSide + 4, kSide + 4, QImage::Format_RGB32);
-    probe.fill(untouched);
-    {
-        QPainter painter(&probe);
-        painter.setPen(canvasPen(QColor::fromRgb(outline), 3));
-        painter.setBrush(QColor::fromRgb(filling));
-        painter.drawEllipse(ellipseBox(place, place, place + 4, place + 4));
-    }
-    bool first = true;
-    for (int y = 0; y < probe.height(); ++y) {
-        for (int x = 0; x < probe.width(); ++x) {
-            const QRgb here = probe.pixel(x, y) | 0xFF000000u;
-            if (here == untouched)
-                continue;
-            const int dx = x - place, dy = y - place;
-            // An ellipse in a 4 × 4 box with a 3-pixel pen stays within 2 pixels of the box.
-            if (dx < -kOrigin || dx >= kSide - kOrigin || dy < -kOrigin || dy >= kSide - kOrigin
-                || m_count == static_cast<int>(m_cells.size()))
-                std::abort();
-            m_cells[static_cast<std::size_t>(m_count++)] = {
-                static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy), here == outline ? Pen : Brush};
-            m_minDx = first ? dx : std::min(m_minDx, dx);
-            m_maxDx = first ? dx : std::max(m_maxDx, dx);
-            m_minDy = first ? dy : std::min(m_minDy, dy);
-            m_maxDy = first ? dy : std::max(m_maxDy, dy);
-            first = false;
+    for (int row = 0; row < kMarkerSide; ++row) {
+        const int y = top + kMarkerOrigin + row;
+        if (y < 0 || y >= pixels.height)
+            continue;
+        std::uint32_t *line = pixels.row(y);
+        for (int column = 0; column < kMarkerSide; ++column) {
+            const int x = left + kMarkerOrigin + column;
+            const char kind = kMarkerPicture[row][column];
+            if (kind != '.' && x >= 0 && x < pixels.width)
+                line[x] = kind == 'o' ? brush : pen;
         }
-    }
-}
-
-MarkerStamp::Kind MarkerStamp::at(int dx, int dy) const
-{
-    for (int i = 0; i < m_count; ++i)
-        if (m_cells[static_cast<std::size_t>(i)].dx == dx && m_cells[static_cast<std::size_t>(i)].dy == dy)
-            return m_cells[static_cast<std::size_t>(i)].kind;
-    return None;
-}
-
-void MarkerStamp::stamp(const Pixels &pixels, int left, int top, std::uint32_t pen, std::uint32_t brush) const
-{
-    const bool inside = left + m_minDx >= 0 && left + m_maxDx < pixels.width && top + m_minDy >= 0
-                        && top + m_maxDy < pixels.height;
-    if (inside) {
-        for (int i = 0; i < m_count; ++i) {
-            const Cell &c = m_cells[static_cast<std::size_t>(i)];
-            pixels.row(top + c.dy)[left + c.dx] = c.kind == Pen ? pen : brush;
-        }
-        return;
-    }
-    if (left + m_maxDx < 0 || left + m_minDx >= pixels.width || top + m_maxDy < 0
-        || top + m_minDy >= pixels.height)
-        return;
-    for (int i = 0; i < m_count; ++i) {
-        const Cell &c = m_cells[static_cast<std::size_t>(i)];
-        const int x = left + c.dx, y = top + c.dy;
-        if (x >= 0 && x < pixels.width && y >= 0 && y < pixels.height)
-            pixels.row(y)[x] = c.kind == Pen ? pen : brush;
     }
 }
 

@@ -1,8 +1,10 @@
 // The canvas's own drawing of what the field draws over and over: 3-pixel round-capped lines,
 // 1-pixel horizontal and vertical lines, the point marker and white fills, straight into the
-// 32-bit pixels of the bitmap. Each routine lights exactly the pixels that QPainter lights for the
-// same call with the canvas's pen (aliased, round caps and joins); the canvas uses QPainter for
-// everything else. tests/toolkit/CanvasRasterTest.cpp holds the comparison with QPainter.
+// 32-bit pixels of the bitmap. The rules are the canvas's own, so that no Qt version changes the
+// field's pixels; they were taken from QPainter's aliased filling with the canvas's pen (round caps
+// and joins) in Qt 6.4, and the canvas uses QPainter for everything else.
+// tests/toolkit/CanvasRasterTest.cpp holds them against their plain statement (WideLineRules.h),
+// and against QPainter where the Qt versions agree.
 #pragma once
 
 #include <QColor>
@@ -12,7 +14,6 @@
 #include <QRectF>
 #include <QRgb>
 
-#include <array>
 #include <cstdint>
 
 namespace toolkit::raster {
@@ -74,33 +75,9 @@ bool thinStraightLine(const Pixels &pixels, int x1, int y1, int x2, int y2, std:
 // Paints the rectangle, clipped to the image, in one colour.
 void fillRect(const Pixels &pixels, const QRect &rect, std::uint32_t color);
 
-// The ellipse inscribed in a 4 × 4 box, outlined with a 3-pixel pen and filled with the brush,
-// as the canvas draws it (box shifted by half a pixel): its pixels, taken once from QPainter, are
-// stamped with the box's top-left corner at (left, top), clipped at the image's edges.
-class MarkerStamp
-{
-public:
-    static const MarkerStamp &instance();
-
-    void stamp(const Pixels &pixels, int left, int top, std::uint32_t pen, std::uint32_t brush) const;
-
-    // What the stamp puts at (dx, dy) from the box's top-left corner.
-    enum Kind : std::uint8_t { None, Pen, Brush };
-    static constexpr int kOrigin = 3; // cells run from -kOrigin to kSide - kOrigin - 1
-    static constexpr int kSide = 11;
-    Kind at(int dx, int dy) const;
-
-private:
-    MarkerStamp();
-
-    struct Cell
-    {
-        std::int8_t dx, dy;
-        Kind kind;
-    };
-    std::array<Cell, kSide * kSide> m_cells{};
-    int m_count = 0;
-    int m_minDx = 0, m_maxDx = 0, m_minDy = 0, m_maxDy = 0;
-};
+// The point marker: the ellipse inscribed in a 4 × 4 box, outlined with a 3-pixel pen and filled
+// with the brush, as the canvas draws it (box shifted by half a pixel), with the box's top-left
+// corner at (left, top), clipped at the image's edges. Its pixels are fixed in CanvasRaster.cpp.
+void marker(const Pixels &pixels, int left, int top, std::uint32_t pen, std::uint32_t brush);
 
 } // namespace toolkit::raster

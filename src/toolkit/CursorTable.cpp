@@ -45,16 +45,6 @@ void CursorTable::registerCursor(int number, const QCursor &cursor)
     registered().insert(number, cursor);
 }
 
-void CursorTable::unregisterCursor(int number)
-{
-    registered().remove(number);
-}
-
-bool CursorTable::isRegistered(int number)
-{
-    return stockShape(number).has_value() || registered().contains(number);
-}
-
 QCursor CursorTable::cursor(int number)
 {
     if (const auto shape = stockShape(number))

@@ -15,8 +15,6 @@ class CursorTable
 {
 public:
     static void registerCursor(int number, const QCursor &cursor);
-    static void unregisterCursor(int number);
-    static bool isRegistered(int number);
 
     // The cursor under a number; a number with nothing behind it gives the standard arrow.
     static QCursor cursor(int number);

@@ -22,9 +22,6 @@ public:
     // Gives the control its hint; the text is kept as the control's tool tip.
     void attach(QWidget *control, const QString &hint);
 
-    // The control whose hint is waiting to show, or is showing; for tests.
-    QWidget *pendingControl() const { return m_control; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -5,57 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <optional>
-
 namespace toolkit {
-
-namespace {
-
-// Positions travel as signed 16-bit values; a pointer far outside the control stops at their limits.
-int toInt16(qreal value)
-{
-    const long rounded = std::lround(value);
-    return static_cast<int>(std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(),
-                                             std::numeric_limits<std::int16_t>::max()));
-}
-
-} // namespace
-
-std::optional<MouseButton> mouseButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
-}
-
-ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
-{
-    ShiftState state = 0;
-    if (modifiers & Qt::ShiftModifier)
-        state |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        state |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        state |= ssCtrl;
-    if (buttons & Qt::LeftButton)
-        state |= ssLeft;
-    if (buttons & Qt::RightButton)
-        state |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        state |= ssMiddle;
-    return state;
-}
 
 PictureControl::PictureControl(QSize size, QWidget *parent)
     : QWidget(parent)
@@ -82,16 +32,7 @@ void PictureControl::paintEvent(QPaintEvent *event)
         painter.fillRect(rect, Qt::white);
     else
         painter.drawImage(rect.topLeft(), m_canvas.image(), rect);
-}
-
-void PictureControl::reportButton(const MouseHandler &handler, QMouseEvent *event, ShiftState extra)
-{
-    const auto button = mouseButtonOf(event->button());
-    if (!button || !handler)
-        return;
-    const QPointF pos = event->position();
-    handler(*button, shiftStateOf(event->modifiers(), event->buttons()) | extra, toInt16(pos.x()),
-            toInt16(pos.y()));
+    m_canvas.markShown();
 }
 
 void PictureControl::mousePressEvent(QMouseEvent *event)
@@ -109,8 +50,8 @@ void PictureControl::mouseMoveEvent(QMouseEvent *event)
 {
     if (!onMouseMove)
         return;
-    const QPointF pos = event->position();
-    onMouseMove(shiftStateOf(event->modifiers(), event->buttons()), toInt16(pos.x()), toInt16(pos.y()));
+    const QPoint pos = positionOf(event);
+    onMouseMove(shiftStateOf(event->modifiers(), event->buttons()), pos.x(), pos.y());
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent *event)

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace toolkit {
 
@@ -16,7 +15,7 @@ class PictureControl : public QWidget
 {
     Q_OBJECT
 public:
-    using MouseHandler = std::function<void(MouseButton, ShiftState, int x, int y)>;
+    using MouseHandler = toolkit::MouseHandler;
     using MoveHandler = std::function<void(ShiftState, int x, int y)>;
 
     PictureControl(QSize size, QWidget *parent = nullptr);
@@ -40,16 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void reportButton(const MouseHandler &handler, QMouseEvent *event, ShiftState extra = 0);
-
     Canvas m_canvas;
     int m_cursorNumber = crDefault;
 };
-
-// Turns Qt's record of held keys and buttons into a shift state.
-ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-
-// The mouse button a Qt event names, when it is one of the three the program knows.
-std::optional<MouseButton> mouseButtonOf(Qt::MouseButton button);
 
 } // namespace toolkit

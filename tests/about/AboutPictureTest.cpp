@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(aboutPicture, EmbeddedFileIsABaselineGreyscaleJpeg)
+TEST(AboutPicture, EmbeddedFileIsABaselineGreyscaleJpeg)
 {
     QFile file(aboutPicturePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.errorString().toStdString();
@@ -23,7 +23,7 @@ TEST(aboutPicture, EmbeddedFileIsABaselineGreyscaleJpeg)
     EXPECT_EQ(layout.frameComponents, 1);
 }
 
-TEST(aboutPicture, EmbeddedPictureDecodesToLightDrawingOnDark)
+TEST(AboutPicture, EmbeddedPictureDecodesToLightDrawingOnDark)
 {
     const JpegDecodeResult picture = loadAboutPicture();
     ASSERT_TRUE(picture.ok()) << picture.error.toStdString();

@@ -33,16 +33,16 @@ const PlacementCase kCases[] = {
     {"FarRightAndLowIsNotClamped", QRect(1500, 900, 785, 540), QPoint(1642, 1020)},
 };
 
-class aboutPlacement : public testing::TestWithParam<PlacementCase>
+class AboutPlacement : public testing::TestWithParam<PlacementCase>
 {
 };
 
-TEST_P(aboutPlacement, FirstShowingPosition)
+TEST_P(AboutPlacement, FirstShowingPosition)
 {
     EXPECT_EQ(aboutWindowPosition(GetParam().ownerFrame, QSize(500, 300)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, aboutPlacement, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(, AboutPlacement, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<PlacementCase> &info) {
                              return std::string(info.param.name);
                          });

@@ -5,10 +5,10 @@
 
 #include "about/AboutPicture.h"
 #include "about/AboutPlacement.h"
-#include "about/PictureBox.h"
 #include "about/avtr.h"
 #include "scene/SceneState.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/PictureControl.h"
 #include "toolkit/PushButton.h"
 
@@ -291,29 +291,6 @@ TEST_F(aboutWindow, ClosingLeavesTheSceneAndTheFieldUntouched)
     EXPECT_EQ(form->Image1->canvas().image(), fieldBefore);
     EXPECT_EQ(form->Scene.SegmentCount, segments);
     EXPECT_EQ(form->Scene.PendingEnd, pending);
-}
-
-TEST(aboutPictureBox, WithoutAPictureItHidesWhatLiesUnderIt)
-{
-    // The about window's fallback when its picture cannot be read: blank in the window colour,
-    // with Label1 still covered.
-    QWidget window;
-    QPalette colours = window.palette();
-    colours.setColor(QPalette::Window, QColor(200, 190, 180));
-    window.setPalette(colours);
-    window.resize(120, 80);
-    QLabel under(QStringLiteral("Label1"), &window);
-    under.move(10, 10);
-    PictureBox box(&window);
-    box.setGeometry(0, 0, 120, 80);
-    ASSERT_TRUE(box.picture().isNull());
-
-    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int other = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            other += shown.pixel(x, y) != qRgb(200, 190, 180);
-    EXPECT_EQ(other, 0);
 }
 
 // One way of using the mouse on the about window, and whether it is open after each step.

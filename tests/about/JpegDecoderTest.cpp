@@ -17,7 +17,7 @@ namespace {
 using Status = JpegDecodeResult::Status;
 const QSize kSize(500, 300);
 
-TEST(aboutJpegDecoder, GreyscalePictureComesBackCloseToWhatWasWritten)
+TEST(JpegDecoder, GreyscalePictureComesBackCloseToWhatWasWritten)
 {
     const QImage original = samplePicture(kSize, QImage::Format_Grayscale8);
     const JpegDecodeResult decoded = decodeGreyscaleJpeg(encodeJpeg(original, 90).data, kSize);
@@ -45,6 +45,26 @@ QByteArray garble(QByteArray file, qsizetype from, int count)
     for (qsizetype i = from; i < from + count && i < file.size(); ++i)
         file[i] = static_cast<char>(file.at(i) ^ 0x5A);
     return file;
+}
+
+// Damage to the entropy-coded data that libjpeg notices but reports only as a warning, handing back
+// a picture made up where the data is missing. (Bits flipped at random in that data may instead
+// decode to another valid picture, which no decoder can tell from the real one.)
+
+// A marker in the middle of the scan ends its data early: libjpeg warns "premature end of data
+// segment" and fills the rest of the picture with zeros.
+QByteArray markerInTheScan(QByteArray file, qsizetype at)
+{
+    file[at] = static_cast<char>(0xFF);
+    file[at + 1] = static_cast<char>(0xD3); // a restart marker, in a file that has none
+    return file;
+}
+
+// Bytes that belong to no segment, put just before the end marker: libjpeg warns "extraneous bytes
+// before marker" and has a whole picture.
+QByteArray strayBytesBeforeTheEnd(QByteArray file)
+{
+    return file.insert(file.size() - 2, QByteArray(16, '\x55'));
 }
 
 QByteArray setByte(QByteArray file, qsizetype at, int value)
@@ -84,14 +104,15 @@ QByteArray firstBytes(qsizetype count)
 }
 
 const BadInput kBadInputs[] = {
-    {"EntropyDataGarbledInTheMiddle",
+    {"ScanCutByAMarkerInTheMiddle",
      [] {
          const JpegLayout &l = goodLayout();
-         return garble(goodFile(), l.scanData + (goodFile().size() - l.scanData) / 2, 24);
+         return markerInTheScan(goodFile(), l.scanData + (goodFile().size() - l.scanData) / 2);
      },
      Status::BadData},
-    {"EntropyDataGarbledAtItsStart", [] { return garble(goodFile(), goodLayout().scanData, 4); },
+    {"ScanCutByAMarkerAtItsStart", [] { return markerInTheScan(goodFile(), goodLayout().scanData); },
      Status::BadData},
+    {"StrayBytesBeforeTheEndMarker", [] { return strayBytesBeforeTheEnd(goodFile()); }, Status::BadData},
     {"StartMarkerGarbled", [] { return setByte(goodFile(), 1, 0x00); }, Status::BadData},
     {"QuantisationMarkerGarbled", [] { return setByte(goodFile(), goodLayout().quantTables + 1, 0x00); },
      Status::BadData},
@@ -120,11 +141,11 @@ const BadInput kBadInputs[] = {
     {"GreyscaleOnePixel", [] { return sampleJpeg(QSize(1, 1)); }, Status::WrongSize},
 };
 
-class aboutJpegBadInput : public testing::TestWithParam<BadInput>
+class JpegBadInput : public testing::TestWithParam<BadInput>
 {
 };
 
-TEST_P(aboutJpegBadInput, IsRefusedWithAnError)
+TEST_P(JpegBadInput, IsRefusedWithAnError)
 {
     ASSERT_FALSE(goodFile().isEmpty());
     ASSERT_GT(goodLayout().scanData, 0);
@@ -146,19 +167,19 @@ TEST_P(aboutJpegBadInput, IsRefusedWithAnError)
     EXPECT_FALSE(result.error.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, aboutJpegBadInput, testing::ValuesIn(kBadInputs),
+INSTANTIATE_TEST_SUITE_P(, JpegBadInput, testing::ValuesIn(kBadInputs),
                          [](const testing::TestParamInfo<BadInput> &info) {
                              return std::string(info.param.name);
                          });
 
-TEST(aboutJpegDecoder, NullBufferIsRefused)
+TEST(JpegDecoder, NullBufferIsRefused)
 {
     const JpegDecodeResult result = decodeGreyscaleJpeg(nullptr, 0, kSize);
     EXPECT_EQ(result.status, Status::BadData);
     EXPECT_TRUE(result.image.isNull());
 }
 
-TEST(aboutJpegDecoder, RefusalLeavesTheDecoderUsable)
+TEST(JpegDecoder, RefusalLeavesTheDecoderUsable)
 {
     // A failed decode must clean up after its long jump: the next one works.
     for (int round = 0; round < 3; ++round) {

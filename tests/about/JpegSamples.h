@@ -2,7 +2,7 @@
 // their marker segments to find where to damage them.
 #pragma once
 
-#include "about/JpegEncoder.h"
+#include "about_picture/JpegEncoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,18 +11,24 @@
 #include <cstddef>
 #include <cstdint>
 
-// A picture with detail everywhere, so that every part of the entropy-coded data matters.
+// A picture with detail everywhere, so that every part of the entropy-coded data matters. Its
+// pixels are set one by one, never converted by Qt, so that the files, and where damage to them
+// lands, are the same with every Qt version.
 inline QImage samplePicture(QSize size, QImage::Format format)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    const bool grey = format == QImage::Format_Grayscale8;
+    QImage picture(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const int a = (x * 3 + y * 5 + (x * y) % 7) & 0xFF;
             const int b = (x * 7 + (y / 9) * 40) & 0xFF;
-            picture.setPixel(x, y, qRgb(a, b, 255 - a));
+            if (grey)
+                picture.scanLine(y)[x] = static_cast<uchar>((a + 2 * b) / 3);
+            else
+                picture.setPixel(x, y, qRgb(a, b, 255 - a));
         }
     }
-    return picture.convertToFormat(format);
+    return picture;
 }
 
 inline QByteArray sampleJpeg(QSize size, QImage::Format format = QImage::Format_Grayscale8)

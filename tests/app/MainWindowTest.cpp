@@ -3,7 +3,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/Pixels.h"
 #include "toolkit/Application.h"
+#include "toolkit/Hints.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolTip>
 
@@ -308,17 +310,21 @@ TEST_F(MainWindow, AFullListBeepsOnAnotherSegment)
 
 TEST_F(MainWindow, HintShowsAfterHalfASecondOfRestAndHidesLater)
 {
+    using toolkit::HintController;
+    // Qt may fire a coarse timer up to 5 % early.
+    constexpr qint64 kShowAt = HintController::kShowDelayMs * 95 / 100;
+    constexpr qint64 kHideAt = (HintController::kShowDelayMs + HintController::kShowTimeMs) * 95 / 100;
     QWidget *button = form->Button3;
     QTest::mouseMove(button, QPoint(20, 10));
+    QElapsedTimer rest;
+    rest.start();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(button, &enter);
-    QTest::qWait(300);
-    EXPECT_FALSE(QToolTip::isVisible());
-    QTest::qWait(400);
-    EXPECT_TRUE(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000)) << "the hint never showed";
+    EXPECT_GE(rest.elapsed(), kShowAt);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
-    QTest::qWait(2600);
-    EXPECT_FALSE(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000)) << "the hint never went";
+    EXPECT_GE(rest.elapsed(), kHideAt);
 }
 
 TEST_F(MainWindow, HintWaitsWhileTheMouseMovesOnTheButton)

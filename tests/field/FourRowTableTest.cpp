@@ -47,15 +47,15 @@ TEST(FourRowTable, ResizingToZeroReleasesTheStorage)
     EXPECT_FALSE(table.holdsStorage());
 }
 
-TEST(FourRowTable, RowsAndColumnsAddressTheSameValues)
+TEST(FourRowTable, ColumnsLieSideBySideAndHoldTheSixteenBitRange)
 {
     FourRowTable table;
     table.resize(2);
-    table.at(3, 1) = -32768;
-    table.at(0, 0) = 32767;
-    EXPECT_EQ(table.column(1)[3], -32768);
-    EXPECT_EQ(table.column(0)[0], 32767);
-    EXPECT_THROW(table.at(0, 2), std::out_of_range);
+    table.column(1)[3] = -32768;
+    table.column(0)[0] = 32767;
+    EXPECT_EQ(table.data()[1][3], -32768);
+    EXPECT_EQ(table.data()[0][0], 32767);
+    EXPECT_THROW(table.column(2), std::out_of_range);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 //   CYRUSBECK_STRESS_SEED=<seed> build/tests/stress/random_event_test
 // CYRUSBECK_STRESS_SEED takes one seed or a comma-separated list; CYRUSBECK_STRESS_EVENTS sets the
 // number of events per seed (the full-list case runs a fiftieth of it, with the first seed only).
-#include "about/PictureBox.h"
 #include "about/avtr.h"
 #include "scene/RandomSource.h"
 #include "scene/ToolMode.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/PictureBox.h"
 
 #include <QMouseEvent>
 

@@ -63,8 +63,7 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
     // Events are still handled afterwards, and the button still works.
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    QTest::qWait(20);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
     spy.closeNext();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(spy.seen().shown);

@@ -1,8 +1,11 @@
-// The canvas draws its lines and markers itself; these tests hold every such call against QPainter
-// drawing the same thing with the canvas's pen on an image of its own, pixel for pixel.
+// The canvas draws its lines and markers itself. These tests hold its 3-pixel lines against their
+// rules written out plainly (WideLineRules.h), and every line and marker against QPainter drawing
+// the same thing with the canvas's pen on an image of its own, pixel for pixel, where the Qt
+// versions the program builds with agree with each other.
 #include "toolkit/CanvasRaster.h"
 #include "toolkit/Canvas.h"
 
+#include "WideLineRules.h"
 #include "support/Pixels.h"
 
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -33,6 +37,9 @@ std::string describe(const Line &l)
     return out.str();
 }
 
+// What the canvas's drawing is held against.
+enum class Reference { QPainter, Rules };
+
 // Where two images first differ, or an empty string when they do not.
 std::string firstDifference(const QImage &actual, const QImage &expected)
 {
@@ -43,19 +50,20 @@ std::string firstDifference(const QImage &actual, const QImage &expected)
             if (pixelAt(actual, x, y) != pixelAt(expected, x, y)) {
                 std::ostringstream out;
                 out << "first difference at (" << x << ", " << y << "): canvas " << Rgb{pixelAt(actual, x, y)}
-                    << ", QPainter " << Rgb{pixelAt(expected, x, y)};
+                    << ", expected " << Rgb{pixelAt(expected, x, y)};
                 return out.str();
             }
     return {};
 }
 
-// A canvas and, beside it, the same picture drawn by QPainter, call for call.
+// A canvas and, beside it, the same picture drawn by QPainter or by the rules, call for call.
 class Twins
 {
 public:
-    explicit Twins(QSize size)
+    explicit Twins(QSize size, Reference by = Reference::QPainter)
         : canvas(size)
         , reference(size, QImage::Format_RGB32)
+        , m_by(by)
     {
         reference.fill(Qt::white);
     }
@@ -66,6 +74,11 @@ public:
         canvas.setPenWidth(width);
         canvas.moveTo(l.x1, l.y1);
         canvas.lineTo(l.x2, l.y2);
+        if (m_by == Reference::Rules) {
+            ASSERT_EQ(width, 3) << "the rules are those of the 3-pixel lines";
+            wide_line_rules::draw(reference, l.x1, l.y1, l.x2, l.y2, color.rgb());
+            return;
+        }
         QPainter painter(&reference);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
@@ -87,6 +100,9 @@ public:
 
     Canvas canvas;
     QImage reference;
+
+private:
+    Reference m_by;
 };
 
 // ---- lines: many random ones of each kind, each compared right after it is drawn ----
@@ -100,6 +116,12 @@ struct LineCase
     LineMaker make;
     int count;
 };
+
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 int uniform(std::mt19937 &random, int from, int to)
 {
@@ -181,17 +203,13 @@ Line beyondTheOwnRange(std::mt19937 &r, QSize s)
             uniform(r, -40000, 40000)};
 }
 
-class LinesLikeQPainter : public ::testing::TestWithParam<LineCase>
+// Draws the case's lines one after another on a canvas and its twin, comparing after each.
+void drawAndCompare(const LineCase &c, Reference by)
 {
-};
-
-TEST_P(LinesLikeQPainter, PixelForPixel)
-{
-    const LineCase &c = GetParam();
     const QSize size =
         std::string(c.name).find("Grid") != std::string::npos ? QSize(600, 540) : QSize(67, 45);
     std::mt19937 random(12345u + static_cast<unsigned>(c.width));
-    Twins twins(size);
+    Twins twins(size, by);
     for (int i = 0; i < c.count; ++i) {
         const Line line = c.make(random, size);
         const QColor color = QColor::fromRgb(static_cast<QRgb>(random()) | 0xFF000000u);
@@ -201,25 +219,64 @@ TEST_P(LinesLikeQPainter, PixelForPixel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, LinesLikeQPainter,
-    ::testing::Values(LineCase{"Wide_AnywhereInside", 3, anywhereInside, 3000},
-                      LineCase{"Wide_ReachingOutside", 3, reachingOutside, 3000},
-                      LineCase{"Wide_FarThroughThePicture", 3, farThroughThePicture, 1500},
-                      LineCase{"Wide_Short", 3, shortOne, 2000},
-                      LineCase{"Wide_PointOnly", 3, pointOnly, 300},
-                      LineCase{"Wide_AlongAxesAndDiagonals", 3, alongAnAxisOrDiagonal, 2000},
-                      LineCase{"Wide_SmallRatioSlopes", 3, smallRatioSlope, 3000},
-                      LineCase{"Wide_GridNodes", 3, gridNodes, 400},
-                      LineCase{"Wide_BeyondTheOwnRange", 3, beyondTheOwnRange, 200},
-                      LineCase{"Thin_AlongAxesAndDiagonals", 1, alongAnAxisOrDiagonal, 2000},
-                      LineCase{"Thin_PointOnly", 1, pointOnly, 300},
-                      LineCase{"Thin_ReachingOutside", 1, reachingOutside, 1000},
-                      LineCase{"Thin_FarThroughThePicture", 1, farThroughThePicture, 300},
-                      LineCase{"Thin_GridNodes", 1, gridNodes, 200},
-                      LineCase{"OtherWidth2_ReachingOutside", 2, reachingOutside, 300},
-                      LineCase{"OtherWidth5_ReachingOutside", 5, reachingOutside, 300}),
-    [](const auto &info) { return std::string(info.param.name); });
+const auto caseName = [](const auto &info) { return std::string(info.param.name); };
+
+// Every kind of 3-pixel line the canvas draws itself.
+const LineCase kWideLines[] = {
+    {"Wide_AnywhereInside", 3, anywhereInside, 3000},
+    {"Wide_ReachingOutside", 3, reachingOutside, 3000},
+    {"Wide_FarThroughThePicture", 3, farThroughThePicture, 1500},
+    {"Wide_Short", 3, shortOne, 2000},
+    {"Wide_PointOnly", 3, pointOnly, 300},
+    {"Wide_AlongAxesAndDiagonals", 3, alongAnAxisOrDiagonal, 2000},
+    {"Wide_SmallRatioSlopes", 3, smallRatioSlope, 3000},
+    {"Wide_GridNodes", 3, gridNodes, 400},
+};
+
+// The wide lines by their rules, whatever the Qt version.
+class WideLinesByTheirRules : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(WideLinesByTheirRules, PixelForPixel)
+{
+    drawAndCompare(GetParam(), Reference::Rules);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, WideLinesByTheirRules, ::testing::ValuesIn(kWideLines), caseName);
+
+// The same lines beside QPainter, and the ones the canvas hands to QPainter. The wide lines from
+// far outside the picture are left out: there Qt 6.8 fills a few pixels otherwise than Qt 6.4, and
+// the rules hold the canvas to the older filling.
+std::vector<LineCase> linesWhereQtVersionsAgree()
+{
+    std::vector<LineCase> cases;
+    for (const LineCase &c : kWideLines)
+        if (std::string(c.name) != "Wide_FarThroughThePicture")
+            cases.push_back(c);
+    for (const LineCase &c : {LineCase{"Wide_BeyondTheOwnRange", 3, beyondTheOwnRange, 200},
+                              LineCase{"Thin_AlongAxesAndDiagonals", 1, alongAnAxisOrDiagonal, 2000},
+                              LineCase{"Thin_PointOnly", 1, pointOnly, 300},
+                              LineCase{"Thin_ReachingOutside", 1, reachingOutside, 1000},
+                              LineCase{"Thin_FarThroughThePicture", 1, farThroughThePicture, 300},
+                              LineCase{"Thin_GridNodes", 1, gridNodes, 200},
+                              LineCase{"OtherWidth2_ReachingOutside", 2, reachingOutside, 300},
+                              LineCase{"OtherWidth5_ReachingOutside", 5, reachingOutside, 300}})
+        cases.push_back(c);
+    return cases;
+}
+
+class LinesLikeQPainter : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LinesLikeQPainter, PixelForPixel)
+{
+    drawAndCompare(GetParam(), Reference::QPainter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, LinesLikeQPainter, ::testing::ValuesIn(linesWhereQtVersionsAgree()),
+                         caseName);
 
 // The canvas's own rules, one at a time, on the kinds of line that the random ones above may meet
 // too seldom to show a slip: the quarter-pixel rows and columns at the ends of axis lines.
@@ -233,11 +290,13 @@ class WideLineEdges : public ::testing::TestWithParam<ExactCase>
 {
 };
 
-TEST_P(WideLineEdges, MatchQPainter)
+TEST_P(WideLineEdges, FollowTheRulesAndMatchQPainter)
 {
-    Twins twins(QSize(40, 30));
-    twins.line(GetParam().line, Qt::blue, 3);
-    EXPECT_EQ(twins.difference(), "");
+    for (const Reference by : {Reference::Rules, Reference::QPainter}) {
+        Twins twins(QSize(40, 30), by);
+        twins.line(GetParam().line, Qt::blue, 3);
+        EXPECT_EQ(twins.difference(), "") << (by == Reference::Rules ? "by the rules" : "beside QPainter");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"ThreeFourFive", {10, 10, 13, 14}}, ExactCase{"AlongTheTopEdge", {-5, 0, 45, 0}},
         ExactCase{"AlongTheRightEdge", {39, -5, 39, 35}}, ExactCase{"CornerToCorner", {0, 0, 39, 29}},
         ExactCase{"JustOutsideLeft", {-2, 5, -2, 20}}, ExactCase{"TwoOutsideLeft", {-3, 5, -3, 20}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(CanvasLines, WideLineFromAPointToItselfDrawsNothing)
 {
@@ -325,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Canvas, EllipsesLikeQPainter,
                                            EllipseCase{"WiderBox", 3, 6, 4, false},
                                            EllipseCase{"SmallerBox", 3, 3, 3, false},
                                            EllipseCase{"ThinPen", 1, 4, 4, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(CanvasMarker, MarkerOnTheWholeFieldMatchesQPainter)
 {
@@ -339,15 +398,34 @@ TEST(CanvasMarker, MarkerOnTheWholeFieldMatchesQPainter)
     }
 }
 
-TEST(CanvasMarker, StampIsAFilledRingAroundTheBoxCentre)
+// The marker's pixels as they are, whatever QPainter does: a ring in the pen round one pixel of
+// the brush, on the pixel centre nearest the box's centre.
+TEST(CanvasMarker, IsAFilledRingAroundTheBoxCentre)
 {
-    const auto &stamp = toolkit::raster::MarkerStamp::instance();
-    using Kind = toolkit::raster::MarkerStamp::Kind;
-    EXPECT_EQ(stamp.at(2, 2), Kind::Brush); // the centre of a 4 × 4 box (shifted by half a pixel)
-    EXPECT_EQ(stamp.at(3, 2), Kind::Pen);
-    EXPECT_EQ(stamp.at(2, 0), Kind::Pen);
-    EXPECT_EQ(stamp.at(6, 2), Kind::None);
-    EXPECT_EQ(stamp.at(-2, 2), Kind::None);
+    Canvas canvas(QSize(11, 11));
+    canvas.fillWhiteness(QRect(0, 0, 11, 11));
+    canvas.setPenWidth(3);
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(Qt::red);
+    canvas.ellipse(7, 7, 3, 3); // the box from (3, 3) to (7, 7), given from its other corner
+    const char *const expected[] = {
+        "...........", //
+        "...........", //
+        "....###....", //
+        "...#####...", //
+        "..#######..", //
+        "..###o###..", //
+        "..#######..", //
+        "...#####...", //
+        "....###....", //
+        "...........", //
+        "...........", //
+    };
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const char c = expected[y][x];
+            EXPECT_PIXEL(canvas.image(), x, y, c == '#' ? kBlack : c == 'o' ? kRed : kWhite);
+        }
 }
 
 // ---- fills, copies and what the canvas reports for repainting ----
@@ -383,10 +461,10 @@ TEST(CanvasCopies, ACopyTakenBeforeDrawingKeepsItsPixels)
     EXPECT_GT(countColour(canvas.image(), kBlack), 0);
 }
 
-// Between two reads of the bitmap every changed pixel lies in the last reported rectangle, each
+// Between two showings of the bitmap every changed pixel lies in the last reported rectangle, each
 // report covers the one before it, and drawing only inside what was reported reports nothing
-// more until the bitmap is read again.
-TEST(CanvasDirty, ReportsCoverEveryChangeSinceTheLastRead)
+// more until the bitmap has been shown.
+TEST(CanvasDirty, ReportsCoverEveryChangeSinceTheLastShowing)
 {
     Canvas canvas(QSize(80, 60));
     std::vector<QRect> reports;
@@ -422,7 +500,8 @@ TEST(CanvasDirty, ReportsCoverEveryChangeSinceTheLastRead)
         }
         for (std::size_t i = 1; i < reports.size(); ++i)
             ASSERT_TRUE(reports[i].contains(reports[i - 1])) << "round " << round;
-        const QImage after = canvas.image().copy(); // the read ends this round's reports
+        const QImage after = canvas.image().copy();
+        canvas.markShown(); // the widget has shown this round's drawing
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x) {
                 if (after.pixel(x, y) != before.pixel(x, y)) {
@@ -434,7 +513,7 @@ TEST(CanvasDirty, ReportsCoverEveryChangeSinceTheLastRead)
     }
 }
 
-TEST(CanvasDirty, DrawingAgainAfterARead_IsReportedAgain)
+TEST(CanvasDirty, DrawingAgainAfterAShowing_IsReportedAgain)
 {
     Canvas canvas(QSize(80, 60));
     std::vector<QRect> reports;
@@ -446,7 +525,11 @@ TEST(CanvasDirty, DrawingAgainAfterARead_IsReportedAgain)
     canvas.moveTo(10, 30);
     canvas.lineTo(40, 30); // inside what was just reported: nothing new to tell
     EXPECT_EQ(reports.size(), 1u);
-    (void)canvas.image(); // the widget paints from the bitmap
+    (void)canvas.image(); // reading the bitmap is not showing it
+    canvas.moveTo(10, 30);
+    canvas.lineTo(40, 30);
+    EXPECT_EQ(reports.size(), 1u);
+    canvas.markShown(); // the widget has painted the bitmap
     canvas.moveTo(10, 30);
     canvas.lineTo(40, 30);
     ASSERT_EQ(reports.size(), 2u);

@@ -1,4 +1,3 @@
-#include "scene/ToolMode.h"
 #include "toolkit/CursorTable.h"
 #include "toolkit/PictureControl.h"
 
@@ -69,23 +68,23 @@ TEST(TargetCursor, UnreadableFileGivesNothing)
 
 TEST(CursorTable, StockNumbersAndRegisteredOnes)
 {
-    toolkit::CursorTable::unregisterCursor(crSegment);
-    EXPECT_EQ(toolkit::CursorTable::cursor(crDefault).shape(), Qt::ArrowCursor);
-    EXPECT_EQ(toolkit::CursorTable::cursor(crCross).shape(), Qt::CrossCursor);
-    // Nothing under 5 yet: the arrow stands in, and the control still keeps the number.
-    EXPECT_FALSE(toolkit::CursorTable::isRegistered(crSegment));
+    using toolkit::CursorTable;
+    constexpr int kOwn = 7; // a number of the program's own, registered by nobody else in this test
+    EXPECT_EQ(CursorTable::cursor(toolkit::crDefault).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(CursorTable::cursor(toolkit::crCross).shape(), Qt::CrossCursor);
+    // Nothing under the number yet: the arrow stands in, and the control still keeps the number.
     toolkit::PictureControl control(QSize(60, 40));
-    control.setCursorNumber(crSegment);
-    EXPECT_EQ(control.cursorNumber(), crSegment);
+    control.setCursorNumber(kOwn);
+    EXPECT_EQ(control.cursorNumber(), kOwn);
     EXPECT_EQ(control.cursor().shape(), Qt::ArrowCursor);
 
     const auto target = toolkit::loadCursor(QString::fromUtf8(kTargetCursor));
     ASSERT_TRUE(target.has_value());
-    toolkit::CursorTable::registerCursor(crSegment, *target);
-    control.setCursorNumber(crSegment);
+    CursorTable::registerCursor(kOwn, *target);
+    control.setCursorNumber(kOwn);
     EXPECT_EQ(control.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(control.cursor().hotSpot(), QPoint(15, 15));
-    control.setCursorNumber(crCross);
+    control.setCursorNumber(toolkit::crCross);
     EXPECT_EQ(control.cursor().shape(), Qt::CrossCursor);
 }
 

@@ -109,4 +109,35 @@ TEST_F(PictureControlTest, PaintsFromTheBitmapOnly)
     EXPECT_EQ(shown, control.canvas().image());
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(PictureControlTest, DrawingAfterAPaintIsPaintedAgain)
+{
+    PaintCounter counter;
+    control.installEventFilter(&counter);
+    toolkit::Canvas &canvas = control.canvas();
+    canvas.setPenWidth(3);
+    for (const QColor &colour : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)}) {
+        const int before = counter.paints;
+        canvas.setPenColor(colour);
+        canvas.moveTo(10, 10); // the same place each time: only the paint between tells it anew
+        canvas.lineTo(100, 10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 5000))
+            << "no paint after drawing in " << colour.name().toStdString();
+    }
+}
+
 } // namespace

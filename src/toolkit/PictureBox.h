@@ -1,20 +1,20 @@
-// A control that shows a fixed picture from its top-left corner and reports mouse presses and
-// left clicks.
+// A control that shows a fixed picture from its top-left corner and reports mouse presses, as the
+// picture control does, and left clicks.
 #pragma once
 
-#include "toolkit/MouseInput.h"
+#include "MouseInput.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
+namespace toolkit {
+
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    using MouseHandler = std::function<void(toolkit::MouseButton, toolkit::ShiftState, int x, int y)>;
-
     explicit PictureBox(QWidget *parent = nullptr);
 
     // Without a picture the control is filled with the window colour, so that nothing under it
@@ -34,8 +34,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void reportPress(QMouseEvent *event, toolkit::ShiftState extra);
+    void notePress(QMouseEvent *event);
 
     QImage m_picture;
     bool m_leftDown = false; // the left button went down on us and has not come up yet
 };
+
+} // namespace toolkit

@@ -73,7 +73,7 @@ TEST(SnapToNode, EveryNodeSnapsToItself)
 {
     const FieldState field = standardField();
     for (int k = 0; k < field.NodeCount; ++k) {
-        const PixelPoint node{field.Nodes.at(NodePx, k), field.Nodes.at(NodePy, k)};
+        const PixelPoint node{field.Nodes.column(k)[NodePx], field.Nodes.column(k)[NodePy]};
         EXPECT_EQ(SnapToNode(field, node.x, node.y), node) << "node " << k;
     }
 }

@@ -1,13 +1,10 @@
 #include "PictureBox.h"
 
-#include "toolkit/PictureControl.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cmath>
-#include <optional>
+namespace toolkit {
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -29,27 +26,23 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawImage(QPoint(0, 0), m_picture);
 }
 
-void PictureBox::reportPress(QMouseEvent *event, toolkit::ShiftState extra)
+void PictureBox::notePress(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_leftDown = true;
-    const auto button = toolkit::mouseButtonOf(event->button());
-    if (!button || !onMouseDown)
-        return;
-    const QPointF pos = event->position();
-    onMouseDown(*button, toolkit::shiftStateOf(event->modifiers(), event->buttons()) | extra,
-                static_cast<int>(std::lround(pos.x())), static_cast<int>(std::lround(pos.y())));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    reportPress(event, 0);
+    notePress(event);
+    reportButton(onMouseDown, event);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press of its own.
-    reportPress(event, toolkit::ssDouble);
+    notePress(event);
+    reportButton(onMouseDown, event, ssDouble);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
@@ -68,3 +61,5 @@ void PictureBox::hideEvent(QHideEvent *event)
     m_leftDown = false;
     QWidget::hideEvent(event);
 }
+
+} // namespace toolkit

@@ -1,6 +1,6 @@
 #include "JpegEncoder.h"
 
-#include "JpegErrorTrap.h"
+#include "about/JpegErrorTrap.h"
 
 #include <cstddef>
 #include <cstdint>

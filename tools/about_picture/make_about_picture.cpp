@@ -3,7 +3,7 @@
 // Light text on a dark background whose ornament is the program's own subject: a grid like the
 // drawing field's, and segments that run faint and dashed outside a clipping window and solid
 // inside it.
-#include "about/JpegEncoder.h"
+#include "about_picture/JpegEncoder.h"
 
 #include <QFile>
 #include <QFontInfo>
