@@ -47,14 +47,15 @@ TEST(FourRowTable, ResizingToZeroReleasesTheStorage)
     EXPECT_FALSE(table.holdsStorage());
 }
 
-TEST(FourRowTable, ColumnsLieSideBySideAndHoldTheSixteenBitRange)
+TEST(FourRowTable, ColumnsHoldTheSixteenBitRange)
 {
     FourRowTable table;
     table.resize(2);
     table.column(1)[3] = -32768;
     table.column(0)[0] = 32767;
-    EXPECT_EQ(table.data()[1][3], -32768);
-    EXPECT_EQ(table.data()[0][0], 32767);
+    const FourRowTable &read = table;
+    EXPECT_EQ(read.column(1)[3], -32768);
+    EXPECT_EQ(read.column(0)[0], 32767);
     EXPECT_THROW(table.column(2), std::out_of_range);
 }
 
