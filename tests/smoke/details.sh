@@ -37,49 +37,8 @@ for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import convert; do
 done
 [ -x "$program" ] || stop "no program at $program"
 
-work=$(mktemp -d)
-pids=() # everything started here, in order; ended in reverse on exit
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || stop "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || stop "cannot connect to the display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || stop "openbox did not start"
-
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-
-window=""
-for _ in $(seq 150); do
-  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    [ "$(xwininfo -id "$id" | awk '/^ *Width:/ {print $2}')" = 785 ] && window=$id
-  done
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || stop "the program ended before showing its window"
-  sleep 0.2
-done
-[ -n "$window" ] || stop "the main window (785 wide) did not show"
-sleep 0.5
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+give_up() { stop "$@"; }
+. "$(dirname "$0")/desktop.sh"
 
 # A hint is a window of the program that the window manager does not frame.
 hints() {

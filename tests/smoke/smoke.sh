@@ -30,55 +30,9 @@ done
 [ -x "$program" ] || fail "no program at $program"
 [ -x "$checker" ] || fail "no pixel checker at $checker"
 
-work=$(mktemp -d)
-pids=() # everything started here, in order; ended in reverse on exit
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to descriptor 3 once it accepts clients;
-# -noreset keeps it from resetting when its first client (xdpyinfo below) disconnects.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || fail "cannot connect to the display $DISPLAY"
+give_up() { fail "$@"; }
+. "$(dirname "$0")/desktop.sh"
 echo "smoke: display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
-
-# The program on the X display, whatever platform the calling test run has chosen.
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-
-window=""
-for _ in $(seq 150); do
-  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    [ "$(xwininfo -id "$id" | awk '/^ *Width:/ {print $2}')" = 785 ] && window=$id
-  done
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the main window (785 wide) did not show"
-sleep 0.5
-
-# The client area's top-left on the screen: the field's (0, 0). The panel starts at x = 600.
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 [ "$H" = 540 ] || fail "the main window's client area is $H high, not 540"
 echo "smoke: window $window, client area at ($X, $Y)"

@@ -1,0 +1,54 @@
+# The virtual desktop that the real-X tests drive the program on: Xvfb on a free display, openbox,
+# and the program with its main window found. Sourced by smoke.sh and details.sh once they have set
+# program and defined give_up MESSAGE (which does not return). Sets DISPLAY; work, a scratch folder
+# removed on exit; pids, what was started, ended on exit; app, the program's pid; window, its main
+# window; info, that window's xwininfo; X and Y, its client area's top-left on the screen (the
+# field's (0, 0); the panel starts at x = 600).
+
+work=$(mktemp -d)
+pids=() # everything started here, in order; ended in reverse on exit
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to descriptor 3 once it accepts clients;
+# -noreset keeps it from resetting when its first client (xdpyinfo below) disconnects.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || give_up "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+xdpyinfo >/dev/null 2>&1 || give_up "cannot connect to the display $DISPLAY"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || give_up "openbox did not start"
+
+# The program on the X display, whatever platform the calling test run has chosen.
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+window=""
+for _ in $(seq 150); do
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    [ "$(xwininfo -id "$id" | awk '/^ *Width:/ {print $2}')" = 785 ] && window=$id
+  done
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || give_up "the program ended before showing its window"
+  sleep 0.2
+done
+[ -n "$window" ] || give_up "the main window (785 wide) did not show"
+sleep 0.5
+
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
