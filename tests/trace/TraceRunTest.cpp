@@ -61,14 +61,8 @@ struct Result
 
 Result RunTrace(const QStringList &arguments, const QByteArray &input = {})
 {
-    // A cross-built program runs in the emulator the tests run in.
-    const QString emulator = QStringLiteral(CYRUSBECK_TRACE_EMULATOR);
-    const QString program = QStringLiteral(CYRUSBECK_TRACE_PATH);
     QProcess p;
-    if (emulator.isEmpty())
-        p.start(program, arguments);
-    else
-        p.start(emulator, QStringList{program} + arguments);
+    p.start(QStringLiteral(CYRUSBECK_TRACE_PATH), arguments);
     EXPECT_TRUE(p.waitForStarted());
     p.write(input);
     p.closeWriteChannel();
@@ -78,7 +72,19 @@ Result RunTrace(const QStringList &arguments, const QByteArray &input = {})
                   QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(traceCommandLine, AnswersOptionsAndStandardInput)
+// The real program, started as a process. Under qemu-user no process can be started (it refuses the
+// clone flags QProcess forks with), so a cross-built suite leaves these to the native one.
+class traceCommandLine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (CYRUSBECK_TRACE_IN_EMULATOR)
+            GTEST_SKIP() << "no process can be started in the emulator";
+    }
+};
+
+TEST_F(traceCommandLine, AnswersOptionsAndStandardInput)
 {
     const Result options = RunTrace({"--window=-2,-2,4,3", "--segment=-5,-4,7,5", "--segment", "-6,5,-3,6"});
     EXPECT_EQ(options.status, 0) << options.err.toStdString();
@@ -99,7 +105,7 @@ struct Refusal
     const char *err;
 };
 
-TEST(traceCommandLine, RefusesABadCommandLineWithOneLineAndNothingElse)
+TEST_F(traceCommandLine, RefusesABadCommandLineWithOneLineAndNothingElse)
 {
     const Refusal refusals[] = {
         {{"--segment=1,2,3,4"}, "cyrusbeck-trace: the window is missing: --window=left,bottom,right,top\n"},
@@ -123,7 +129,7 @@ TEST(traceCommandLine, RefusesABadCommandLineWithOneLineAndNothingElse)
     }
 }
 
-TEST(traceCommandLine, HelpAndVersion)
+TEST_F(traceCommandLine, HelpAndVersion)
 {
     const Result help = RunTrace({"--help"});
     EXPECT_EQ(help.status, 0);
