@@ -210,7 +210,7 @@ void TForm1::Button3Click()
 {
     if (!DeleteLastSegment(Scene, Image1->canvas())) {
         toolkit::errorBeep();
-        toolkit::showErrorDialog(QStringLiteral("Больше линий нету"));
+        toolkit::showErrorDialog(QStringLiteral("Больше линий нету"), this);
     }
 }
 

@@ -68,7 +68,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 void Application::showError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok);
+    // Owned by the active window, as the error dialog is.
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, activeWindow());
     box.exec();
 }
 

@@ -25,9 +25,9 @@ QMargins frameMarginsOf(const QWidget *window)
             frame.bottom() - client.bottom()};
 }
 
-// A classic error box: buttons without icons, and the whole box, frame included, centred on the
-// screen. The window manager frames the box only after it is shown, so the box takes the frame of
-// the window it reports for as the measure of its own.
+// A classic error box: owned by the window it reports for, buttons without icons, and the whole
+// box, frame included, centred on the screen. The window manager frames the box only after it is
+// shown, so the box takes its owner's frame as the measure of its own.
 class CentredMessageBox : public QMessageBox
 {
 public:
@@ -42,9 +42,7 @@ protected:
         const QScreen *screen = this->screen();
         if (!screen)
             return;
-        QMargins frame;
-        if (const QWidget *owner = QApplication::activeWindow(); owner && owner != this)
-            frame = frameMarginsOf(owner);
+        const QMargins frame = parentWidget() ? frameMarginsOf(parentWidget()) : QMargins();
         QRect outer = QRect(QPoint(), size()).marginsAdded(frame);
         outer.moveCenter(screen->geometry().center());
         // Placed by its client area, which the window manager keeps where it is asked to be.
@@ -54,9 +52,9 @@ protected:
 
 } // namespace
 
-void showErrorDialog(const QString &text)
+void showErrorDialog(const QString &text, QWidget *owner)
 {
-    CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, owner);
     box.exec();
 }
 

@@ -288,6 +288,9 @@ TEST_F(MainWindow, DeletingFromAnEmptyListBeepsAndShowsTheErrorEachTime)
         EXPECT_EQ(box.title, QStringLiteral("Error"));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+        // Owned by the main window, the box is minimised with it, never alone in front of a
+        // window that takes no input.
+        EXPECT_EQ(box.owner, form.get());
         EXPECT_EQ(beeps, press);
         EXPECT_EQ(form->Scene.SegmentCount, 0);
     }

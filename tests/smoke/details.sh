@@ -2,8 +2,9 @@
 # The details a user sees, checked on the real program in a virtual X display under a window
 # manager, driven with the real mouse: the main window's icon name (the task bar's name), hints
 # that wait for the mouse to rest on their button and show only over it, the error dialog centred
-# with its frame, the about window closed by a press with the right button held after the web
-# address took the first press, and a tool button that is down drawn with a checkered face.
+# with its frame and owned by the main window, the about window closed by a press with the right
+# button held after the web address took the first press, and a tool button that is down drawn
+# with a checkered face.
 #
 # Usage: details.sh PROGRAM [KEEP_DIR]
 # KEEP_DIR receives the screenshots and the logs when the test fails.
@@ -89,6 +90,9 @@ else
   if [ $((cx - 1024)) -lt -2 ] || [ $((cx - 1024)) -gt 2 ] || [ $((cy - 768)) -lt -2 ] || [ $((cy - 768)) -gt 2 ]; then
     fail "the error dialog's frame is centred at ($cx/2, $cy/2), not at (512, 384)"
   fi
+  # Owned by the main window, so that a window manager minimises the two together.
+  owner=$(xprop -id "$error" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+  [ -n "$owner" ] && [ $((owner)) -eq $((window)) ] || fail "the error dialog is transient for \"$owner\", not the main window"
   import -window root "$work/error.png" 2>/dev/null
   xdotool key Return; sleep 0.5 # the dialog has the focus
   [ -z "$(window_named Error)" ] || stop "Return did not close the error dialog"

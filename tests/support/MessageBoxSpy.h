@@ -20,6 +20,7 @@ public:
         QStringList buttons;
         int buttonsWithIcons = 0;
         QPoint centre, screenCentre; // of the frame and of its screen
+        const QWidget *owner = nullptr;
     };
 
     // Arms the timer; what it saw is in seen() once the box has closed.
@@ -41,6 +42,7 @@ public:
             }
             seen->centre = box->frameGeometry().center();
             seen->screenCentre = box->screen()->geometry().center();
+            seen->owner = box->parentWidget();
             box->accept();
         });
     }

@@ -52,9 +52,12 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
     spy.closeNext();
     FailingButton button;
     button.show();
+    button.activateWindow();
+    QApplication::setActiveWindow(&button);
     QTest::mouseClick(&button, Qt::LeftButton);
     const MessageBoxSpy::Seen box = spy.seen();
     ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.owner, &button); // the window the error came from
     EXPECT_EQ(box.text, QStringLiteral("handler failed"));
     EXPECT_EQ(box.title, app->title());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
