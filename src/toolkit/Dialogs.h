@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <functional>
+
+class QWidget;
 
 namespace toolkit {
 
