@@ -95,10 +95,11 @@ int main(int argc, char **argv)
                                 ++withHalfEnd;
                             const GridPoint ga = PixelToGrid(AxisX, AxisY, a.px, a.py);
                             const GridPoint gb = PixelToGrid(AxisX, AxisY, b.px, b.py);
-                            const auto extGrid = ClipInGrid(corners, ga, gb);
+                            const ClipTrace extTrace = TraceClip(corners, AxisX, AxisY, ga, gb);
                             const auto dblGrid = plain_double::ClipInGrid(corners, ga, gb);
-                            if (extGrid && dblGrid && extGrid->x1 == dblGrid->x1 && extGrid->y1 == dblGrid->y1
-                                && extGrid->x2 == dblGrid->x2 && extGrid->y2 == dblGrid->y2)
+                            const GridLine &extGrid = extTrace.part;
+                            if (extTrace.visible() && dblGrid && extGrid.x1 == dblGrid->x1
+                                && extGrid.y1 == dblGrid->y1 && extGrid.x2 == dblGrid->x2 && extGrid.y2 == dblGrid->y2)
                                 ++pixelStepOnly;
                             else
                                 ++movedEndDiffers;

@@ -5,12 +5,15 @@
 // V1..V4 (element j-1 holds Vj = C(j-1)); normally C0 = (L,B), C1 = (L,T), C2 = (R,T), C3 = (R,B),
 // which runs clockwise on the screen.
 //
-// The arithmetic is fixed to the last pixel. Every stored quantity (segment ends, direction,
-// t values, moved ends) is a double; a quotient t = -WN/DN and a moved end's coordinate s + t*d
-// are formed in the Extended type (a 64-bit significand) and rounded to double when stored; a
-// pixel coordinate Axis + 30*x is formed in the Extended type and rounded straight to the nearest
-// integer, halves to even. Plain double arithmetic gives a different pixel in some cases where a
-// clipped end falls on a half pixel, so the extended steps are not an optional refinement.
+// The arithmetic is fixed to the last pixel. Every stored quantity (S, D, W, the t values, moved
+// points) is a double; a quotient t = -WN/DN and a moved point's coordinate s + t*d are formed in
+// the Extended type (a 64-bit significand) and rounded to double when stored; a pixel coordinate
+// Axis + 30*x is formed in the Extended type and rounded straight to the nearest integer, halves to
+// even. Plain double arithmetic gives a different pixel in some cases where a clipped end falls on
+// a half pixel, so the extended steps are not an optional refinement.
+//
+// One pass, TraceClip, forms every number: the press draws from its record, and the companions
+// print and draw the same record.
 #pragma once
 
 #include "Extended.h"
@@ -18,6 +21,12 @@
 
 #include <array>
 #include <optional>
+
+// Every grid coordinate handed to the pass (corners and segment ends) lies within
+// ±GridCoordinateLimit, and the axes within ±GridStep * GridCoordinateLimit. Then a side's length
+// and a normal's components fit an int, W·N and D·N stay far below 2^53 so that they are exact, and
+// every pixel of the visible part fits an int. The field's nodes lie within a few dozen units.
+constexpr int GridCoordinateLimit = 1000000;
 
 struct GridPoint
 {
@@ -52,6 +61,12 @@ inline bool operator!=(const PixelLine &a, const PixelLine &b)
     return !(a == b);
 }
 
+// A point or vector in grid units as the pass stores it: S, D, W, S + t·D.
+struct GridVector
+{
+    double x = 0, y = 0;
+};
+
 // A segment in grid units, as the clipping stores it (doubles).
 struct GridLine
 {
@@ -66,53 +81,69 @@ enum class EdgeAction {
     Reject,  // the segment cannot be visible: t_enter := 1, t_leave := 0
 };
 
-// The numbers one edge produced. t is only formed when DN != 0 (hasT).
+// One edge's row of the worked solution. Edge j runs from V(j-1) to Vj (V0 being V4) and Vj is its
+// reference point. t and the point S + t·D are only formed when DN != 0 (hasT).
 struct EdgeStep
 {
+    GridPoint V;  // the edge's corner Vj
+    GridPoint N;  // its inner normal Nj, (0, 0) for an edge of no length
+    GridVector W; // S - Vj
     double DN = 0;
     double WN = 0;
     bool hasT = false;
     double t = 0;
+    GridVector point; // S + t·D, where the segment's line crosses the edge's line
     EdgeAction action = EdgeAction::Nothing;
 };
 
-// The whole parameter pass over edges 1..4, and the range it leaves.
+// A pixel coordinate: the value formed in the Extended type, and the pixel it rounds to.
+struct PixelValue
+{
+    Extended value = 0;
+    int pixel = 0;
+};
+
+struct PixelEnd
+{
+    PixelValue x, y;
+};
+
+// The record of one segment's pass: everything a student writes down and a picture marks.
 struct ClipTrace
 {
+    GridVector S, D;
     std::array<EdgeStep, 4> edges{};
     double t_enter = 0;
     double t_leave = 1;
     bool visible() const { return t_enter < t_leave; }
+
+    // Only when visible: the visible part in grid units (ends moved from the saved start S), and
+    // its ends on the field.
+    GridLine part;
+    PixelEnd start, end;
+    PixelLine pixels() const { return {start.x.pixel, start.y.pixel, end.x.pixel, end.y.pixel}; }
 };
 
 // Inner normals N1..N4 (element j-1 holds Nj) of edges 1..4, edge j running from V(j-1) to Vj
 // with V0 standing for V4: Nj = (Vj.y - V(j-1).y, V(j-1).x - Vj.x), not normalised.
-// Edge j's reference point is Vj.
 std::array<GridPoint, 4> EdgeNormals(const GridCorners &corners);
 
 // A pixel position to grid units with truncating integer division:
 // (px/30 - AxisX/30, AxisY/30 - py/30).
 GridPoint PixelToGrid(int AxisX, int AxisY, int px, int py);
 
-// The pixel coordinate AxisX + 30*x or AxisY - 30*y formed in the Extended type, before rounding.
-Extended PixelValueX(int AxisX, double x);
-Extended PixelValueY(int AxisY, double y);
+// The pixel coordinate AxisX + 30*x or AxisY - 30*y: the value formed in the Extended type, and
+// the pixel it rounds to. The pixel must fit an int.
+PixelValue GridToPixelX(int AxisX, double x);
+PixelValue GridToPixelY(int AxisY, double y);
 
-// A pixel value to its pixel: the nearest integer, halves to the even neighbour.
-int RoundPixel(const Extended &value);
-
-// Grid coordinates to pixels: the two above in turn.
-int GridToPixelX(int AxisX, double x);
-int GridToPixelY(int AxisY, double y);
-
-// Runs edges 1..4 for the segment p1 -> p2 (grid units). A rejection does not stop the pass.
-ClipTrace TraceClip(const GridCorners &corners, GridPoint p1, GridPoint p2);
-
-// The visible part of p1 -> p2 in grid units, or nothing when t_enter >= t_leave. Ends are moved
-// from the saved start: P1 = S + t_enter*D when t_enter > 0, P2 = S + t_leave*D when t_leave < 1.
-std::optional<GridLine> ClipInGrid(const GridCorners &corners, GridPoint p1, GridPoint p2);
+// The pass over edges 1..4 for the segment p1 -> p2 (grid units), on a field whose axes cross at
+// pixel (AxisX, AxisY). A rejection does not stop the pass. When a part is visible its ends are
+// moved from the saved start: P1 = S + t_enter*D when t_enter > 0, P2 = S + t_leave*D when
+// t_leave < 1, and converted to pixels.
+ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint p1, GridPoint p2);
 
 // One segment given by its pixel ends, clipped against the window: its ends to grid units, the
-// pass, the visible part back to pixels; nothing when no part is visible.
+// pass, the visible part's pixels; nothing when no part is visible.
 std::optional<PixelLine> ClipSegment(const GridCorners &corners, int AxisX, int AxisY, int x1, int y1, int x2,
                                      int y2);

@@ -6,8 +6,12 @@
 #pragma once
 
 #include <cfloat>
-#include <climits>
-#include <string>
+
+// Fast-math lets the compiler reassociate, contract and drop the rounding steps that decide the
+// pixels: such a build would draw other lines.
+#if defined(__FAST_MATH__)
+#error "The clipping's arithmetic cannot be built with -ffast-math"
+#endif
 
 #if defined(CYRUSBECK_SOFTWARE_EXTENDED)
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -25,20 +29,15 @@ inline double ToDouble(const Extended &v)
     return static_cast<double>(v);
 }
 
-// To the nearest integer, halves to the even neighbour, held within the int range. A cast would
-// truncate and a library round take halves away from zero; instead the type's own addition does
-// it: past 3 * 2^62 a 64-bit significand has no bits left for a fraction, so adding that much
-// rounds to an integer as every operation rounds, to nearest with ties to even.
+// To the nearest integer, halves to the even neighbour; the result must fit an int. A cast would
+// truncate and a library round take halves away from zero; instead the type's own addition rounds.
+// For |v| < 2^62, v + 3 * 2^62 lies in [2^63, 2^64), where numbers with a 64-bit significand are
+// spaced exactly 1 apart, so the sum is rounded to an integer as every operation rounds: to nearest,
+// ties to even, in the default rounding mode (round to nearest, which nothing here changes; the x87
+// must also keep its default 64-bit precision, as every x86-64 system does). Taking 3 * 2^62 off
+// again is exact.
 inline int RoundHalfToEven(const Extended &v)
 {
-    if (!(v > INT_MIN))
-        return INT_MIN;
-    if (!(v < INT_MAX))
-        return INT_MAX;
     const Extended shift = Extended(3ULL << 62);
-    const Extended rounded = (v + shift) - shift; // exact: an integer below 2^31 in size
-    return static_cast<int>(ToDouble(rounded));
+    return static_cast<int>(ToDouble((v + shift) - shift));
 }
-
-// The exact value in decimal, with no exponent and no trailing zeros: "322.5", "-7", "0.25".
-std::string ExtendedText(const Extended &v);

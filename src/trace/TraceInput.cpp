@@ -1,8 +1,9 @@
 #include "TraceInput.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
@@ -11,25 +12,66 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// A refused value is quoted in the message, cut short and with control characters shown as '?', so
-// that the message stays one readable line.
-std::string Quoted(std::string_view value)
+// The length of the UTF-8 sequence at the start of text, or 0 where it is not one (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, past U+10FFFF).
+std::size_t Utf8Length(std::string_view text)
 {
-    constexpr std::size_t Longest = 24;
-    std::string q = "'";
-    for (char c : value.substr(0, Longest)) // control characters would garble the terminal's line
-        q += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    if (value.size() > Longest)
-        q += "...";
-    q += "'";
-    return q;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned long code = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+std::string Escaped(unsigned char byte)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
+    return text;
 }
 
 // Splits at commas and runs of spaces: "1, 2 3,4" gives four fields. Two commas with nothing but
 // spaces between them, or a comma at either end, leave an empty field, which the caller refuses.
-std::vector<std::string_view> SplitFields(std::string_view text)
+// Only the first four fields are kept; the rest are counted, so a line of a million commas costs
+// no more than the line.
+struct Fields
 {
-    std::vector<std::string_view> fields;
+    std::array<std::string_view, 4> first;
+    std::size_t count = 0;
+};
+
+Fields SplitFields(std::string_view text)
+{
+    Fields fields;
+    const auto keep = [&](std::string_view field) {
+        if (fields.count < fields.first.size())
+            fields.first[fields.count] = field;
+        ++fields.count;
+    };
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && IsSpace(text[i]))
@@ -40,7 +82,7 @@ std::vector<std::string_view> SplitFields(std::string_view text)
         const std::size_t start = i;
         while (i < n && text[i] != ',' && !IsSpace(text[i]))
             ++i;
-        fields.push_back(text.substr(start, i - start));
+        keep(text.substr(start, i - start));
         while (i < n && IsSpace(text[i]))
             ++i;
         if (i == n)
@@ -50,7 +92,7 @@ std::vector<std::string_view> SplitFields(std::string_view text)
             while (i < n && IsSpace(text[i]))
                 ++i;
             if (i == n) { // a trailing comma: an empty last field
-                fields.push_back(text.substr(n, 0));
+                keep(text.substr(n, 0));
                 break;
             }
         }
@@ -58,25 +100,20 @@ std::vector<std::string_view> SplitFields(std::string_view text)
     return fields;
 }
 
-struct Numbers
-{
-    int v[4];
-};
+using Names = std::array<const char *, 4>;
+using Numbers = std::array<int, 4>;
 
 // Four whole numbers named by names, or why not.
-std::variant<Numbers, InputError> ParseFour(std::string_view text, const char *const names[4],
-                                            const char *what)
+std::variant<Numbers, InputError> ParseFour(std::string_view text, const Names &names)
 {
-    const std::vector<std::string_view> fields = SplitFields(text);
-    if (fields.size() != 4) {
-        std::string m = std::string(what) + ": expected 4 numbers (" + names[0] + ", " + names[1] + ", "
-                        + names[2] + ", " + names[3] + "), found " + std::to_string(fields.size());
-        return InputError{m};
-    }
+    const Fields fields = SplitFields(text);
+    if (fields.count != 4)
+        return InputError{std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2]
+                          + ", " + names[3] + "), found " + std::to_string(fields.count)};
     Numbers numbers{};
     for (int k = 0; k < 4; ++k) {
-        std::string_view field = fields[k];
-        const std::string name = std::string(what) + " " + names[k];
+        const std::string_view field = fields.first[k];
+        const std::string name = names[k];
         if (field.empty())
             return InputError{name + " is empty"};
         // from_chars takes a minus but no plus sign: a plus is taken off first, and may not stand
@@ -86,47 +123,71 @@ std::variant<Numbers, InputError> ParseFour(std::string_view text, const char *c
         if (plus && !digits.empty() && digits.front() == '-')
             return InputError{name + " is not a whole number: " + Quoted(field)};
         int value = 0;
-        const char *first = digits.data();
         const char *last = digits.data() + digits.size();
-        const std::from_chars_result r = std::from_chars(first, last, value);
+        const std::from_chars_result r = std::from_chars(digits.data(), last, value);
         if (r.ec == std::errc::invalid_argument || r.ptr != last)
             return InputError{name + " is not a whole number: " + Quoted(field)};
-        if (r.ec == std::errc::result_out_of_range || value < -TraceCoordinateLimit
-            || value > TraceCoordinateLimit)
-            return InputError{name + " is outside -" + std::to_string(TraceCoordinateLimit) + ".."
-                              + std::to_string(TraceCoordinateLimit) + ": " + Quoted(field)};
-        numbers.v[k] = value;
+        if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit
+            || value > GridCoordinateLimit)
+            return InputError{name + " is outside -" + std::to_string(GridCoordinateLimit) + ".."
+                              + std::to_string(GridCoordinateLimit) + ": " + Quoted(field)};
+        numbers[k] = value;
     }
     return numbers;
 }
 
 } // namespace
 
+std::string Quoted(std::string_view text)
+{
+    constexpr int Longest = 24; // characters
+    std::string q = "'";
+    int shown = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && shown < Longest; ++shown) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = Utf8Length(text.substr(i));
+        // C0 and C1 controls would garble the terminal's line (U+0080..U+009F are C2 80..C2 9F).
+        const bool control = c < 0x20 || c == 0x7f
+                             || (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (length == 0) {
+            q += Escaped(c);
+            ++i;
+        } else if (control) {
+            for (std::size_t k = 0; k < length; ++k)
+                q += Escaped(static_cast<unsigned char>(text[i + k]));
+            i += length;
+        } else {
+            q += text.substr(i, length);
+            i += length;
+        }
+    }
+    if (i < text.size())
+        q += "...";
+    return q + "'";
+}
+
 WindowOrError ParseWindow(std::string_view text)
 {
-    static const char *const names[4] = {"left", "bottom", "right", "top"};
-    const auto parsed = ParseFour(text, names, "window");
+    const auto parsed = ParseFour(text, Names{"left", "bottom", "right", "top"});
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
-    const TraceWindow w{n.v[0], n.v[1], n.v[2], n.v[3]};
+    const TraceWindow w{n[0], n[1], n[2], n[3]};
     if (w.left > w.right)
-        return InputError{"window: left " + std::to_string(w.left) + " is right of right "
-                          + std::to_string(w.right)};
+        return InputError{"left " + std::to_string(w.left) + " is right of right " + std::to_string(w.right)};
     if (w.bottom > w.top)
-        return InputError{"window: bottom " + std::to_string(w.bottom) + " is above top "
-                          + std::to_string(w.top)};
+        return InputError{"bottom " + std::to_string(w.bottom) + " is above top " + std::to_string(w.top)};
     return w;
 }
 
 SegmentOrError ParseSegment(std::string_view text)
 {
-    static const char *const names[4] = {"x1", "y1", "x2", "y2"};
-    const auto parsed = ParseFour(text, names, "segment");
+    const auto parsed = ParseFour(text, Names{"x1", "y1", "x2", "y2"});
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
-    return TraceSegment{GridPoint{n.v[0], n.v[1]}, GridPoint{n.v[2], n.v[3]}};
+    return TraceSegment{GridPoint{n[0], n[1]}, GridPoint{n[2], n[3]}};
 }
 
 bool IsBlankLine(std::string_view line)

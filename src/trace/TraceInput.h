@@ -20,7 +20,7 @@ struct TraceSegment
     GridPoint p1, p2;
 };
 
-// Why a text was refused, in one line that names what was wrong.
+// Why a text was refused, in one line that names what was wrong (and not where: the caller knows).
 struct InputError
 {
     std::string message;
@@ -29,13 +29,8 @@ struct InputError
 using WindowOrError = std::variant<TraceWindow, InputError>;
 using SegmentOrError = std::variant<TraceSegment, InputError>;
 
-// The largest grid coordinate taken, either way. Within it every number the pass forms is exact:
-// a side's length fits an int, W·N and D·N stay below 2^53, and a pixel fits an int. Beyond it the
-// normals would wrap and the worked solution would print wrong numbers as if they were right.
-constexpr int TraceCoordinateLimit = 1000000;
-
-// "left,bottom,right,top": four whole numbers within TraceCoordinateLimit, with commas or spaces
-// between them.
+// "left,bottom,right,top": four whole numbers within ±GridCoordinateLimit, where every number of
+// the pass is exact, with commas or spaces between them.
 WindowOrError ParseWindow(std::string_view text);
 
 // "x1,y1,x2,y2", written the same way.
@@ -44,5 +39,13 @@ SegmentOrError ParseSegment(std::string_view text);
 // A line of standard input that holds nothing to read (only spaces), and is passed over.
 bool IsBlankLine(std::string_view line);
 
+// A text from outside as it may be shown in a one-line message: in quotes, cut after a few
+// characters (never inside one), control characters and bytes that are no UTF-8 written as \xNN.
+std::string Quoted(std::string_view text);
+
 // The window's corners C0..C3 = (L,B), (L,T), (R,T), (R,B): clockwise, as the window tool stores them.
 GridCorners TraceCorners(const TraceWindow &window);
+
+// The axis crossing of the program's 600 × 540 field, in pixels: the trace's pixels are that field's.
+constexpr int TraceAxisX = 300;
+constexpr int TraceAxisY = 270;

@@ -1,22 +1,31 @@
-// Numbers as the worked solution writes them: a stored double exactly as stored, and a quotient of
-// two whole numbers as a fraction in lowest terms.
+// Numbers as the worked solution writes them. A stored value is written as the shortest decimal that
+// reads back to the same value in its own type: a double as a double, a pixel value as the
+// clipping's 64-bit-significand type. Plain notation while the decimal exponent is from -6 to 20,
+// an exponent beyond ("1e+21", "1.5e-7"), as JavaScript writes numbers; never a negative zero.
+// A quotient of two whole numbers is written as a fraction in lowest terms.
 #pragma once
 
+#include "clip/Extended.h"
+
+#include <cstdint>
 #include <string>
 
-// The shortest decimal text that reads back to the same double: 0.25, 0.2222222222222222, -7.
+// 0.25, 0.2222222222222222, -7, 100000.
 std::string DoubleText(double v);
 
-// A fraction of whole numbers, held in doubles as the pass stores W·N and D·N; denominator > 0.
+// 322.5, 239.999999999999986677 (where the double nearest would be 240).
+std::string ExtendedText(const Extended &v);
+
+// A quotient in lowest terms, the sign on the numerator.
 struct Fraction
 {
-    double numerator = 0;
-    double denominator = 1;
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
 };
 
-// numerator / denominator (whole numbers, denominator not 0) in lowest terms. Both stay doubles:
-// dividing out the common factor leaves no more significant bits than the double had.
+// numerator / denominator for whole numbers below 2^53 in size (as W·N and D·N are), the
+// denominator not 0.
 Fraction LowestTerms(double numerator, double denominator);
 
-// "2/9", "-4/3", or just "-7" when the denominator is 1; every digit exact.
+// "2/9", "-4/3", or just "-7" when the denominator is 1.
 std::string FractionText(const Fraction &f);

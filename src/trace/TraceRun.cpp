@@ -1,38 +1,101 @@
 #include "TraceRun.h"
 
+#include "TraceOptions.h"
 #include "TraceText.h"
 
-TraceRun::TraceRun(const TraceWindow &window, bool json, std::ostream &out, std::ostream &err)
+namespace {
+
+constexpr const char *kName = "cyrusbeck-trace";
+
+void Refuse(std::ostream &err, const std::string &where, const std::string &message)
+{
+    err << kName << ": " << (where.empty() ? "" : where + ": ") << message << "\n" << std::flush;
+}
+
+void RefuseUsage(std::ostream &err, const std::string &message)
+{
+    Refuse(err, "", message);
+    err << "Try '" << kName << " --help'.\n" << std::flush;
+}
+
+int CannotWrite(std::ostream &err, const TraceOutput &out)
+{
+    Refuse(err, "", "cannot write the output: " + out.Failure());
+    return 1;
+}
+
+// Text of the whole output, then flushed: a failure at either step is reported.
+int WriteAll(TraceOutput &out, std::ostream &err, const std::string &text)
+{
+    return out.Write(text) && out.Flush() ? 0 : CannotWrite(err, out);
+}
+
+} // namespace
+
+TraceRun::TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err)
     : window_(window)
+    , corners_(TraceCorners(window))
     , json_(json)
     , out_(out)
     , err_(err)
 {}
 
-void TraceRun::Answer(std::string_view text, const std::string &where)
+bool TraceRun::Answer(std::string_view text, std::uint64_t input, const std::string &where)
 {
     const SegmentOrError parsed = ParseSegment(text);
     if (const InputError *error = std::get_if<InputError>(&parsed)) {
-        err_ << RefusalLine(where, *error) << std::endl;
+        Refuse(err_, where, error->message);
         status_ = 2;
-        return;
+        return !json_ || out_.Write(RefusalJson(input, error->message) + "\n");
     }
-    const TraceSolution solution = SolveSegment(window_, std::get<TraceSegment>(parsed));
-    if (json_) {
-        out_ << TraceJson(solution) << "\n";
-    } else {
-        if (answered_ > 0)
-            out_ << "\n";
-        out_ << TraceText(solution);
-    }
-    out_.flush(); // a segment typed at the terminal is answered at once
-    ++answered_;
+    const TraceSegment &segment = std::get<TraceSegment>(parsed);
+    const ClipTrace trace = TraceClip(corners_, TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    if (json_)
+        return out_.Write(TraceJson(input, window_, segment, trace) + "\n");
+    const bool written = out_.Write((answered_ ? "\n" : "") + TraceText(window_, segment, trace));
+    answered_ = true;
+    return written;
 }
 
-std::string RefusalLine(const std::string &where, const InputError &error)
+int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceOutput &out, std::ostream &err)
 {
-    std::string line = "cyrusbeck-trace: ";
-    if (!where.empty())
-        line += where + ": ";
-    return line + error.message;
+    const auto parsed = ParseTraceOptions(arguments);
+    if (const UsageError *error = std::get_if<UsageError>(&parsed)) {
+        RefuseUsage(err, error->message);
+        return 2;
+    }
+    const TraceOptions &options = std::get<TraceOptions>(parsed);
+    if (options.help)
+        return WriteAll(out, err, TraceHelpText());
+    if (options.version)
+        return WriteAll(out, err, std::string(kName) + " " + CYRUSBECK_VERSION + "\n");
+    if (!options.window) {
+        RefuseUsage(err, "the window is missing: --window=L,B,R,T");
+        return 2;
+    }
+    const WindowOrError window = ParseWindow(*options.window);
+    if (const InputError *error = std::get_if<InputError>(&window)) {
+        Refuse(err, "--window", error->message);
+        return 2;
+    }
+
+    TraceRun run(std::get<TraceWindow>(window), options.json, out, err);
+    if (!options.segments.empty()) {
+        for (std::size_t i = 0; i < options.segments.size(); ++i)
+            if (!run.Answer(options.segments[i], i + 1, "--segment " + std::to_string(i + 1)))
+                return CannotWrite(err, out);
+    } else {
+        std::string line;
+        for (std::uint64_t number = 1; std::getline(in, line); ++number) {
+            std::string_view text = line;
+            constexpr std::string_view bom = "\xEF\xBB\xBF"; // as some editors start a UTF-8 file
+            if (number == 1 && text.substr(0, bom.size()) == bom)
+                text.remove_prefix(bom.size());
+            if (IsBlankLine(text))
+                continue;
+            if (!run.Answer(text, number, "line " + std::to_string(number)))
+                return CannotWrite(err, out);
+        }
+    }
+    return out.Flush() ? run.Status() : CannotWrite(err, out);
 }

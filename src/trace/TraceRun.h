@@ -1,32 +1,42 @@
-// Answers the segments of one run of cyrusbeck-trace, one by one, against one window: a segment that
-// reads well gets its worked solution, a bad one a single line that says what was wrong. Pure C++.
+// One run of cyrusbeck-trace: the command line read, then each segment answered in turn against
+// the one window. A segment that reads well gets its worked solution, a bad one a single line that
+// says what was wrong (and, in JSON, an object that says the same in its place). Pure C++.
 #pragma once
 
 #include "TraceInput.h"
+#include "TraceOutput.h"
 
+#include <cstdint>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TraceRun
 {
 public:
-    TraceRun(const TraceWindow &window, bool json, std::ostream &out, std::ostream &err);
+    TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err);
 
-    // Reads one segment; where names it in a refusal ("line 3", "--segment 2").
-    void Answer(std::string_view text, const std::string &where);
+    // Answers the input-th input (counted from 1); where names it in a refusal ("line 3",
+    // "--segment 2"). False once the output cannot be written: the run must stop.
+    bool Answer(std::string_view text, std::uint64_t input, const std::string &where);
 
     // 0 while every segment read well, 2 once one did not.
     int Status() const { return status_; }
 
 private:
     TraceWindow window_;
+    GridCorners corners_;
     bool json_;
-    std::ostream &out_;
+    TraceOutput &out_;
     std::ostream &err_;
-    int answered_ = 0;
+    bool answered_ = false;
     int status_ = 0;
 };
 
-// The one-line refusal: "cyrusbeck-trace: line 3: segment y2 is empty".
-std::string RefusalLine(const std::string &where, const InputError &error);
+// The whole program on the given arguments (without the program's name), standard input and
+// outputs; returns the exit status: 0, 1 when the output could not be written, 2 when anything was
+// refused.
+int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceOutput &out,
+             std::ostream &err);

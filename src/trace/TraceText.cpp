@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-std::string Int(int v)
+std::string Int(long long v)
 {
     return std::to_string(v);
 }
@@ -21,6 +22,17 @@ std::string Pair(const std::string &x, const std::string &y)
 std::string PointText(GridPoint p)
 {
     return Pair(Int(p.x), Int(p.y));
+}
+
+std::string VectorText(const GridVector &v)
+{
+    return Pair(DoubleText(v.x), DoubleText(v.y));
+}
+
+// The segment's own end on the field: a whole grid point is a whole pixel.
+std::string EndPixelsText(GridPoint p)
+{
+    return Pair(Int(GridToPixelX(TraceAxisX, p.x).pixel), Int(GridToPixelY(TraceAxisY, p.y).pixel));
 }
 
 // Columns are padded by characters, not bytes: "D·N" is three wide.
@@ -56,11 +68,16 @@ std::string Table(const std::vector<std::vector<std::string>> &rows, const std::
     return out;
 }
 
+std::string FractionOf(const EdgeStep &step)
+{
+    return FractionText(LowestTerms(-step.WN, step.DN));
+}
+
 std::string TText(const EdgeStep &step)
 {
     if (!step.hasT)
         return "-";
-    return DoubleText(step.t) + " (" + FractionText(LowestTerms(-step.WN, step.DN)) + ")";
+    return DoubleText(step.t) + " (" + FractionOf(step) + ")";
 }
 
 std::string PixelsText(const PixelEnd &e)
@@ -71,6 +88,27 @@ std::string PixelsText(const PixelEnd &e)
 std::string PixelValuesText(const PixelEnd &e)
 {
     return Pair(ExtendedText(e.x.value), ExtendedText(e.y.value));
+}
+
+// "1", "1 and 3", "1, 2, 3 and 4".
+std::string ListText(const std::vector<int> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += Int(items[i]);
+    }
+    return text;
+}
+
+std::vector<int> EdgesWithoutNormal(const ClipTrace &trace)
+{
+    std::vector<int> edges;
+    for (int j = 0; j < 4; ++j)
+        if (trace.edges[j].N == GridPoint{0, 0})
+            edges.push_back(j + 1);
+    return edges;
 }
 
 } // namespace
@@ -101,52 +139,96 @@ std::string EdgeEffectText(const EdgeStep &step, bool rejectedBefore)
     }
 }
 
-std::string TraceText(const TraceSolution &s)
+std::string NoNormalText(const ClipTrace &trace)
 {
-    const TraceWindow &w = s.window;
+    const std::vector<int> edges = EdgesWithoutNormal(trace);
+    if (edges.empty())
+        return {};
+    const bool one = edges.size() == 1;
+    const std::string consequence =
+        edges.size() == 4 ? "every segment is visible whole"
+                          : "a segment on the window's line is visible whole, even beyond its ends";
+    return std::string("the window has no area: edge") + (one ? " " : "s ") + ListText(edges)
+           + (one ? " has" : " have") + " no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0;"
+           + " the rule takes " + (one ? "it" : "them")
+           + " as parallel edges that neither reject nor limit, so " + consequence;
+}
+
+std::string TraceText(const TraceWindow &w, const TraceSegment &segment, const ClipTrace &trace)
+{
     std::string out;
-    out += "Segment " + PointText(s.segment.p1) + " -> " + PointText(s.segment.p2) + ", in pixels "
-           + Pair(ExtendedText(s.startX), ExtendedText(s.startY)) + " -> "
-           + Pair(ExtendedText(s.endX), ExtendedText(s.endY)) + "\n";
+    out += "Segment " + PointText(segment.p1) + " -> " + PointText(segment.p2) + ", in pixels "
+           + EndPixelsText(segment.p1) + " -> " + EndPixelsText(segment.p2) + "\n";
     out += "  window: left " + Int(w.left) + ", bottom " + Int(w.bottom) + ", right " + Int(w.right)
            + ", top " + Int(w.top) + "\n";
-    out += "  S = " + Pair(DoubleText(s.Sx), DoubleText(s.Sy))
-           + "   D = " + Pair(DoubleText(s.Dx), DoubleText(s.Dy)) + "\n";
+    out += "  S = " + VectorText(trace.S) + "   D = " + VectorText(trace.D) + "\n";
 
     std::vector<std::vector<std::string>> corners;
     for (int j = 0; j < 4; ++j)
-        corners.push_back({"V" + Int(j + 1) + " = " + PointText(s.edges[j].V),
-                           "N" + Int(j + 1) + " = " + PointText(s.edges[j].N)});
+        corners.push_back({"V" + Int(j + 1) + " = " + PointText(trace.edges[j].V),
+                           "N" + Int(j + 1) + " = " + PointText(trace.edges[j].N)});
     out += Table(corners, "  ");
+    const std::string noNormal = NoNormalText(trace);
+    if (!noNormal.empty())
+        out += "  " + noNormal + "\n";
 
     std::vector<std::vector<std::string>> edges{{"edge", "W", "D·N", "W·N", "t", "effect"}};
     bool rejected = false;
     for (int j = 0; j < 4; ++j) {
-        const EdgeRow &row = s.edges[j];
-        edges.push_back({Int(j + 1), Pair(DoubleText(row.Wx), DoubleText(row.Wy)), DoubleText(row.step.DN),
-                         DoubleText(row.step.WN), TText(row.step), EdgeEffectText(row.step, rejected)});
-        rejected = rejected || row.step.action == EdgeAction::Reject;
+        const EdgeStep &step = trace.edges[j];
+        edges.push_back({Int(j + 1), VectorText(step.W), DoubleText(step.DN), DoubleText(step.WN),
+                         TText(step), EdgeEffectText(step, rejected)});
+        rejected = rejected || step.action == EdgeAction::Reject;
     }
     out += Table(edges, "  ");
 
-    out += "  t_enter = " + DoubleText(s.t_enter) + "   t_leave = " + DoubleText(s.t_leave) + "\n";
-    if (!s.visible) {
+    out += "  t_enter = " + DoubleText(trace.t_enter) + "   t_leave = " + DoubleText(trace.t_leave) + "\n";
+    if (!trace.visible()) {
         out += "  not visible (t_enter ≥ t_leave)\n";
         return out;
     }
-    const GridLine &g = *s.visible;
+    const GridLine &g = trace.part;
     out += "  visible: " + Pair(DoubleText(g.x1), DoubleText(g.y1)) + " -> "
            + Pair(DoubleText(g.x2), DoubleText(g.y2)) + "\n";
-    out += "  pixels:  " + PixelsText(s.visibleStart) + " -> " + PixelsText(s.visibleEnd) + ", rounded from "
-           + PixelValuesText(s.visibleStart) + " -> " + PixelValuesText(s.visibleEnd) + "\n";
+    out += "  pixels:  " + PixelsText(trace.start) + " -> " + PixelsText(trace.end) + ", rounded from "
+           + PixelValuesText(trace.start) + " -> " + PixelValuesText(trace.end) + "\n";
     return out;
 }
 
 namespace {
 
+// A JSON string: quotes, backslashes and control characters escaped; the text is UTF-8 already.
+std::string JsonString(const std::string &s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 std::string JsonPair(const std::string &x, const std::string &y)
 {
     return "[" + x + "," + y + "]";
+}
+
+std::string JsonVector(const GridVector &v)
+{
+    return JsonPair(DoubleText(v.x), DoubleText(v.y));
+}
+
+std::string JsonPoint(GridPoint p)
+{
+    return JsonPair(Int(p.x), Int(p.y));
 }
 
 const char *ActionName(EdgeAction a)
@@ -169,52 +251,64 @@ const char *CaseName(const EdgeStep &step)
     return step.DN == 0 ? "parallel" : step.DN > 0 ? "entering" : "leaving";
 }
 
+// The extended values are strings: a JSON reader would round a number to double.
+std::string JsonPixelValues(const PixelEnd &e)
+{
+    return JsonPair(JsonString(ExtendedText(e.x.value)), JsonString(ExtendedText(e.y.value)));
+}
+
 } // namespace
 
-std::string TraceJson(const TraceSolution &s)
+std::string TraceJson(std::uint64_t input, const TraceWindow &w, const TraceSegment &g,
+                      const ClipTrace &trace)
 {
-    const TraceWindow &w = s.window;
-    const TraceSegment &g = s.segment;
-    std::string out = "{";
-    out += "\"window\":{\"left\":" + Int(w.left) + ",\"bottom\":" + Int(w.bottom)
+    std::string out = "{\"input\":" + std::to_string(input);
+    out += ",\"window\":{\"left\":" + Int(w.left) + ",\"bottom\":" + Int(w.bottom)
            + ",\"right\":" + Int(w.right) + ",\"top\":" + Int(w.top) + "}";
     out += ",\"segment\":{\"x1\":" + Int(g.p1.x) + ",\"y1\":" + Int(g.p1.y) + ",\"x2\":" + Int(g.p2.x)
            + ",\"y2\":" + Int(g.p2.y) + "}";
-    out += ",\"segment_pixels\":[" + JsonPair(ExtendedText(s.startX), ExtendedText(s.startY)) + ","
-           + JsonPair(ExtendedText(s.endX), ExtendedText(s.endY)) + "]";
-    out += ",\"S\":" + JsonPair(DoubleText(s.Sx), DoubleText(s.Sy));
-    out += ",\"D\":" + JsonPair(DoubleText(s.Dx), DoubleText(s.Dy));
+    const auto endPixels = [](GridPoint p) {
+        return JsonPair(Int(GridToPixelX(TraceAxisX, p.x).pixel), Int(GridToPixelY(TraceAxisY, p.y).pixel));
+    };
+    out += ",\"segment_pixels\":[" + endPixels(g.p1) + "," + endPixels(g.p2) + "]";
+    out += ",\"S\":" + JsonVector(trace.S) + ",\"D\":" + JsonVector(trace.D);
+    const std::vector<int> noNormal = EdgesWithoutNormal(trace);
+    if (!noNormal.empty()) {
+        out += ",\"no_normal\":{\"edges\":[";
+        for (std::size_t i = 0; i < noNormal.size(); ++i)
+            out += (i > 0 ? "," : "") + Int(noNormal[i]);
+        out += "],\"note\":" + JsonString(NoNormalText(trace)) + "}";
+    }
     out += ",\"edges\":[";
     for (int j = 0; j < 4; ++j) {
-        const EdgeRow &row = s.edges[j];
-        const EdgeStep &step = row.step;
+        const EdgeStep &step = trace.edges[j];
         if (j > 0)
             out += ",";
-        out += "{\"edge\":" + Int(j + 1) + ",\"V\":" + JsonPair(Int(row.V.x), Int(row.V.y))
-               + ",\"N\":" + JsonPair(Int(row.N.x), Int(row.N.y))
-               + ",\"W\":" + JsonPair(DoubleText(row.Wx), DoubleText(row.Wy))
-               + ",\"DN\":" + DoubleText(step.DN) + ",\"WN\":" + DoubleText(step.WN);
+        out += "{\"edge\":" + Int(j + 1) + ",\"V\":" + JsonPoint(step.V) + ",\"N\":" + JsonPoint(step.N)
+               + ",\"W\":" + JsonVector(step.W) + ",\"DN\":" + DoubleText(step.DN)
+               + ",\"WN\":" + DoubleText(step.WN);
         if (step.hasT)
-            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":\""
-                   + FractionText(LowestTerms(-step.WN, step.DN)) + "\"";
+            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":" + JsonString(FractionOf(step))
+                   + ",\"point\":" + JsonVector(step.point);
         else
-            out += ",\"t\":null,\"t_fraction\":null";
+            out += ",\"t\":null,\"t_fraction\":null,\"point\":null";
         out += ",\"case\":\"" + std::string(CaseName(step)) + "\",\"action\":\"" + ActionName(step.action)
                + "\"}";
     }
     out += "]";
-    out += ",\"t_enter\":" + DoubleText(s.t_enter) + ",\"t_leave\":" + DoubleText(s.t_leave);
-    if (!s.visible) {
-        out += ",\"visible\":null}";
-        return out;
-    }
-    const GridLine &v = *s.visible;
+    out += ",\"t_enter\":" + DoubleText(trace.t_enter) + ",\"t_leave\":" + DoubleText(trace.t_leave);
+    if (!trace.visible())
+        return out + ",\"visible\":null}";
+    const GridLine &v = trace.part;
     out += ",\"visible\":{\"grid\":[" + JsonPair(DoubleText(v.x1), DoubleText(v.y1)) + ","
            + JsonPair(DoubleText(v.x2), DoubleText(v.y2)) + "]";
-    out += ",\"pixels\":[" + JsonPair(Int(s.visibleStart.x.pixel), Int(s.visibleStart.y.pixel)) + ","
-           + JsonPair(Int(s.visibleEnd.x.pixel), Int(s.visibleEnd.y.pixel)) + "]";
-    out += ",\"pixel_values\":["
-           + JsonPair(ExtendedText(s.visibleStart.x.value), ExtendedText(s.visibleStart.y.value)) + ","
-           + JsonPair(ExtendedText(s.visibleEnd.x.value), ExtendedText(s.visibleEnd.y.value)) + "]}}";
+    out += ",\"pixels\":[" + JsonPair(Int(trace.start.x.pixel), Int(trace.start.y.pixel)) + ","
+           + JsonPair(Int(trace.end.x.pixel), Int(trace.end.y.pixel)) + "]";
+    out += ",\"pixel_values\":[" + JsonPixelValues(trace.start) + "," + JsonPixelValues(trace.end) + "]}}";
     return out;
+}
+
+std::string RefusalJson(std::uint64_t input, const std::string &message)
+{
+    return "{\"input\":" + std::to_string(input) + ",\"error\":" + JsonString(message) + "}";
 }

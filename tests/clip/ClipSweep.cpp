@@ -4,6 +4,7 @@
 #include "clip/CyrusBeck.h"
 
 #include "ClipWindows.h"
+#include "support/StandardAxes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,13 +13,7 @@
 
 namespace {
 
-constexpr int AxisX = 300;
-constexpr int AxisY = 270;
-
-struct PixelEnd
-{
-    int px, py;
-};
+using namespace standard_field;
 
 // FNV-1a over the visible parts, each with its four pixels, and the hidden ones as a mark.
 class Digest
@@ -47,12 +42,12 @@ private:
     long visible_ = 0;
 };
 
-void PrintWindow(const GridCorners &corners, const std::vector<PixelEnd> &ends)
+void PrintWindow(const GridCorners &corners, const std::vector<FieldPixel> &ends)
 {
     Digest digest;
     long segments = 0;
-    for (const PixelEnd &a : ends)
-        for (const PixelEnd &b : ends) {
+    for (const FieldPixel &a : ends)
+        for (const FieldPixel &b : ends) {
             digest.add(ClipSegment(corners, AxisX, AxisY, a.px, a.py, b.px, b.py));
             ++segments;
         }
@@ -62,23 +57,12 @@ void PrintWindow(const GridCorners &corners, const std::vector<PixelEnd> &ends)
                 static_cast<unsigned long long>(digest.value()));
 }
 
-std::vector<PixelEnd> NodesWithin(int radius)
+std::vector<FieldPixel> NodesWithin(int radius)
 {
-    std::vector<PixelEnd> ends;
+    std::vector<FieldPixel> ends;
     for (int y = -radius; y <= radius; ++y)
         for (int x = -radius; x <= radius; ++x)
             ends.push_back({AxisX + GridStep * x, AxisY - GridStep * y});
-    return ends;
-}
-
-// Every node of the standard field, and the half-placed segment's end at pixel (0, 0).
-std::vector<PixelEnd> FieldEnds()
-{
-    std::vector<PixelEnd> ends;
-    for (int py = GridStep; py <= 510; py += GridStep)
-        for (int px = GridStep; px <= 570; px += GridStep)
-            ends.push_back({px, py});
-    ends.push_back({0, 0});
     return ends;
 }
 
@@ -88,7 +72,7 @@ int main()
 {
     // Every window with its sides within 3 units of the origin, zero widths and heights included,
     // against every segment between nodes within 5 units.
-    const std::vector<PixelEnd> near = NodesWithin(5);
+    const std::vector<FieldPixel> near = NodesWithin(5);
     for (int L = -3; L <= 3; ++L)
         for (int R = L; R <= 3; ++R)
             for (int B = -3; B <= 3; ++B)
@@ -96,7 +80,7 @@ int main()
                     PrintWindow(Window(L, B, R, T), near);
     // Windows of the standard field where ends fall on half pixels, against every segment of the
     // field.
-    const std::vector<PixelEnd> field = FieldEnds();
+    const std::vector<FieldPixel> field = FieldEnds();
     for (const GridCorners &w :
          {Window(-2, -2, 4, 3), Window(-9, -8, -8, -7), Window(-2, -7, 2, 7), Window(-9, -8, 9, 8)})
         PrintWindow(w, field);

@@ -4,6 +4,7 @@
 
 #include "ClipPrinters.h"
 #include "ClipWindows.h"
+#include "support/StandardAxes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr int AxisX = 300;
-constexpr int AxisY = 270;
+using namespace standard_field;
 
 // The window of the worked example: grid x -2..4, y -2..3, pixels (240..420, 180..330).
 const GridCorners kExample = Window(-2, -2, 4, 3);
@@ -132,8 +132,8 @@ TEST(clipGridToPixel, ExactHalvesGoToTheEvenNeighbour)
         {-0.25, 292, 278},                                   // 292.5 -> 292, 277.5 -> 278
     };
     for (const ToPixelCase &c : cases) {
-        EXPECT_EQ(GridToPixelX(AxisX, c.grid), c.pixelX) << "x " << c.grid;
-        EXPECT_EQ(GridToPixelY(AxisY, c.grid), c.pixelY) << "y " << c.grid;
+        EXPECT_EQ(GridToPixelX(AxisX, c.grid).pixel, c.pixelX) << "x " << c.grid;
+        EXPECT_EQ(GridToPixelY(AxisY, c.grid).pixel, c.pixelY) << "y " << c.grid;
     }
 }
 
@@ -151,18 +151,18 @@ TEST(clipGridToPixel, NearHalvesAreNotRoundedToDoubleFirst)
         {-2.35, 229, 341}, // 229.5 - 3*2^-50 (double first: 230, 340)
     };
     for (const ToPixelCase &c : cases) {
-        EXPECT_EQ(GridToPixelX(AxisX, c.grid), c.pixelX) << "x " << c.grid;
-        EXPECT_EQ(GridToPixelY(AxisY, c.grid), c.pixelY) << "y " << c.grid;
+        EXPECT_EQ(GridToPixelX(AxisX, c.grid).pixel, c.pixelX) << "x " << c.grid;
+        EXPECT_EQ(GridToPixelY(AxisY, c.grid).pixel, c.pixelY) << "y " << c.grid;
     }
 }
 
 TEST(clipGridToPixel, NegativePixelsRoundHalvesToEven)
 {
     // With the axis at 0 the pixel is 30*x itself.
-    EXPECT_EQ(GridToPixelX(0, -0.25), -8);  // -7.5 -> -8
-    EXPECT_EQ(GridToPixelX(0, -0.75), -22); // -22.5 -> -22
-    EXPECT_EQ(GridToPixelY(0, 0.75), -22);
-    EXPECT_EQ(GridToPixelY(0, -0.25), 8); // 7.5 -> 8
+    EXPECT_EQ(GridToPixelX(0, -0.25).pixel, -8);  // -7.5 -> -8
+    EXPECT_EQ(GridToPixelX(0, -0.75).pixel, -22); // -22.5 -> -22
+    EXPECT_EQ(GridToPixelY(0, 0.75).pixel, -22);
+    EXPECT_EQ(GridToPixelY(0, -0.25).pixel, 8); // 7.5 -> 8
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ void ExpectSteps(const ClipTrace &trace, const ExpectedStep (&steps)[4])
 TEST(clipWorkedExample, SegmentAEntersTwiceAndLeavesTwice)
 {
     // Pixel (150,390)->(510,120): S = (-5,-4), P2 = (7,5), D = (12,9).
-    const ClipTrace trace = TraceClip(kExample, GridPoint{-5, -4}, GridPoint{7, 5});
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-5, -4}, GridPoint{7, 5});
     const ExpectedStep steps[4] = {
         {54, -12, 2.0 / 9, EdgeAction::Enter},
         {60, -15, 0.25, EdgeAction::Enter},
@@ -207,7 +207,7 @@ TEST(clipWorkedExample, SegmentBIsRejectedAndThePassGoesOn)
 {
     // Pixel (120,120)->(210,90): S = (-6,5), P2 = (-3,6), D = (3,1). Edge 2 rejects; edges 3 and 4
     // are still worked through (edge 3 rejects again, edge 4 changes nothing).
-    const ClipTrace trace = TraceClip(kExample, GridPoint{-6, 5}, GridPoint{-3, 6});
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-6, 5}, GridPoint{-3, 6});
     const ExpectedStep steps[4] = {
         {6, 42, -7, EdgeAction::Nothing},
         {15, -20, 4.0 / 3, EdgeAction::Reject},
@@ -220,15 +220,86 @@ TEST(clipWorkedExample, SegmentBIsRejectedAndThePassGoesOn)
     EXPECT_FALSE(trace.visible());
 }
 
-TEST(clipWorkedExample, SegmentAMovesBothEndsFromTheSavedStart)
+TEST(clipWorkedExample, SegmentARecordsEveryNumberOfThePass)
 {
-    const std::optional<GridLine> line = ClipInGrid(kExample, GridPoint{-5, -4}, GridPoint{7, 5});
-    ASSERT_TRUE(line.has_value());
-    // Start at t 0.25, end at t 0.75, both from S = (-5,-4) (not the end from the moved start).
-    EXPECT_EQ(line->x1, -2);
-    EXPECT_EQ(line->y1, -1.75);
-    EXPECT_EQ(line->x2, 4);
-    EXPECT_EQ(line->y2, 2.75);
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-5, -4}, GridPoint{7, 5});
+    EXPECT_EQ(trace.S.x, -5);
+    EXPECT_EQ(trace.S.y, -4);
+    EXPECT_EQ(trace.D.x, 12);
+    EXPECT_EQ(trace.D.y, 9);
+    struct Row
+    {
+        GridPoint V, N;
+        double Wx, Wy;
+        double pointX, pointY; // S + t·D, where the segment's line meets the edge's line
+    };
+    const Row rows[4] = {
+        {{-2, -2}, {0, 6}, -3, -2, -5 + 12 * (2.0 / 9), -2},
+        {{-2, 3}, {5, 0}, -3, -7, -2, -1.75},
+        {{4, 3}, {0, -6}, -9, -7, -5 + 12 * (7.0 / 9), 3},
+        {{4, -2}, {-5, 0}, -9, -2, 4, 2.75},
+    };
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE("edge " + std::to_string(j + 1));
+        const EdgeStep &step = trace.edges[j];
+        EXPECT_EQ(step.V, rows[j].V);
+        EXPECT_EQ(step.N, rows[j].N);
+        EXPECT_EQ(step.W.x, rows[j].Wx);
+        EXPECT_EQ(step.W.y, rows[j].Wy);
+        EXPECT_DOUBLE_EQ(step.point.x, rows[j].pointX);
+        EXPECT_DOUBLE_EQ(step.point.y, rows[j].pointY);
+    }
+    // Start at t 0.25, end at t 0.75, both from S = (-5,-4) (not the end from the moved start); the
+    // points the deciding edges marked are the visible part's ends, bit for bit.
+    EXPECT_EQ(trace.part.x1, -2);
+    EXPECT_EQ(trace.part.y1, -1.75);
+    EXPECT_EQ(trace.part.x2, 4);
+    EXPECT_EQ(trace.part.y2, 2.75);
+    EXPECT_EQ(trace.edges[1].point.y, trace.part.y1);
+    EXPECT_EQ(trace.edges[3].point.y, trace.part.y2);
+    // (240, 322.5) -> (420, 187.5), the halves to the even 322 and 188.
+    EXPECT_EQ(trace.start.y.value, Extended(322.5));
+    EXPECT_EQ(trace.end.y.value, Extended(187.5));
+    EXPECT_EQ(trace.pixels(), (PixelLine{240, 322, 420, 188}));
+}
+
+// Grid (-4, 8) -> (1, -4) enters through the top at t = 5/12, stored a hair high; the start's x is
+// exactly 242.5 pixels in exact arithmetic, and the extended steps put it just above the half, so it
+// goes to 243, where plain double arithmetic lands on 242.5 itself and gives 242.
+TEST(clipWorkedExample, TheRecordKeepsTheValueAPixelIsRoundedFrom)
+{
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-4, 8}, GridPoint{1, -4});
+    ASSERT_TRUE(trace.visible());
+    EXPECT_EQ(trace.edges[2].action, EdgeAction::Enter);
+    EXPECT_EQ(trace.edges[2].DN, 72);
+    EXPECT_EQ(trace.edges[2].WN, -30);
+    EXPECT_GT(trace.start.x.value, Extended(242.5));
+    EXPECT_LT(trace.start.x.value, Extended(242.5000001));
+    EXPECT_EQ(trace.pixels(), (PixelLine{243, 180, 305, 330}));
+    EXPECT_EQ(300.0 + 30.0 * trace.part.x1, 242.5); // the plain double sum
+}
+
+// A window of zero width on x = 1: edges 1 and 3 have no length, so no normal, and take part as
+// parallel edges on their inner side. A segment on the line is visible whole, beyond the window too.
+TEST(clipWorkedExample, EdgesOfNoLengthNeitherRejectNorLimit)
+{
+    const ClipTrace along = TraceClip(Window(1, -2, 1, 3), AxisX, AxisY, GridPoint{1, -5}, GridPoint{1, 6});
+    for (int j : {0, 2}) {
+        SCOPED_TRACE("edge " + std::to_string(j + 1));
+        EXPECT_EQ(along.edges[j].N, (GridPoint{0, 0}));
+        EXPECT_EQ(along.edges[j].DN, 0);
+        EXPECT_EQ(along.edges[j].WN, 0);
+        EXPECT_FALSE(along.edges[j].hasT);
+        EXPECT_EQ(along.edges[j].action, EdgeAction::Nothing);
+    }
+    EXPECT_EQ(along.t_enter, 0);
+    EXPECT_EQ(along.t_leave, 1);
+    EXPECT_EQ(along.pixels(), (PixelLine{330, 420, 330, 90}));
+
+    const ClipTrace across = TraceClip(Window(1, -2, 1, 3), AxisX, AxisY, GridPoint{0, 0}, GridPoint{2, 0});
+    EXPECT_EQ(across.t_enter, 0.5);
+    EXPECT_EQ(across.t_leave, 0.5);
+    EXPECT_FALSE(across.visible());
 }
 
 TEST(clipWorkedExample, SegmentAInPixels)
@@ -247,7 +318,7 @@ TEST(clipParameterPass, ThroughTwoCornersEachParameterCountsOnce)
     // Grid (-8,-7)->(10,8), D = (18,15), runs through C0 (-2,-2) at t = 1/3 and C2 (4,3) at t = 2/3.
     // Edge 1 raises t_enter to 1/3 and edge 2 finds the same t, which changes nothing; edge 3 lowers
     // t_leave to 2/3, and edge 4 again changes nothing.
-    const ClipTrace trace = TraceClip(kExample, GridPoint{-8, -7}, GridPoint{10, 8});
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-8, -7}, GridPoint{10, 8});
     const ExpectedStep steps[4] = {
         {90, -30, 1.0 / 3, EdgeAction::Enter},
         {90, -30, 1.0 / 3, EdgeAction::Nothing},
@@ -262,7 +333,7 @@ TEST(clipParameterPass, ThroughTwoCornersEachParameterCountsOnce)
 TEST(clipParameterPass, ParallelEdgesFormNoParameter)
 {
     // Grid (-5,-1)->(-5,2) is parallel to edges 2 and 4; edge 2 sees it outside (WN = -15).
-    const ClipTrace trace = TraceClip(kExample, GridPoint{-5, -1}, GridPoint{-5, 2});
+    const ClipTrace trace = TraceClip(kExample, AxisX, AxisY, GridPoint{-5, -1}, GridPoint{-5, 2});
     EXPECT_FALSE(trace.edges[1].hasT);
     EXPECT_EQ(trace.edges[1].DN, 0);
     EXPECT_EQ(trace.edges[1].WN, -15);
@@ -277,12 +348,12 @@ TEST(clipParameterPass, ParallelEdgesFormNoParameter)
 TEST(clipParameterPass, TouchingInOnePointLeavesAnEmptyRange)
 {
     // Ends at C0: t_enter and t_leave both 1.
-    const ClipTrace atCorner = TraceClip(kExample, GridPoint{-4, -4}, GridPoint{-2, -2});
+    const ClipTrace atCorner = TraceClip(kExample, AxisX, AxisY, GridPoint{-4, -4}, GridPoint{-2, -2});
     EXPECT_EQ(atCorner.t_enter, 1);
     EXPECT_EQ(atCorner.t_leave, 1);
     EXPECT_FALSE(atCorner.visible());
     // Starts on the right side and goes away: both 0.
-    const ClipTrace fromSide = TraceClip(kExample, GridPoint{4, 0}, GridPoint{6, 0});
+    const ClipTrace fromSide = TraceClip(kExample, AxisX, AxisY, GridPoint{4, 0}, GridPoint{6, 0});
     EXPECT_EQ(fromSide.t_enter, 0);
     EXPECT_EQ(fromSide.t_leave, 0);
     EXPECT_FALSE(fromSide.visible());

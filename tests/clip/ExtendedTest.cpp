@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdint>
 #include <random>
-#include <string>
 
 namespace {
 
@@ -95,12 +94,14 @@ TEST(clipExtended, PixelsRoundHalvesToEven)
         {242.5 - tiny, 242},
         {-7.5 + tiny, -7},
         {-7.5 - tiny, -8},
-        {Extended(INT_MAX) + 5, INT_MAX},
-        {Extended(INT_MIN) - 5, INT_MIN},
+        // At the ends of the int range, which every pixel lies within.
+        {Extended(INT_MAX) - 0.5, INT_MAX - 1},
+        {Extended(INT_MIN) + 0.5, INT_MIN},
+        {Extended(INT_MAX) - 0.25, INT_MAX},
         {-0.0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RoundHalfToEven(c.value), c.pixel) << ExtendedText(c.value);
+        EXPECT_EQ(RoundHalfToEven(c.value), c.pixel) << static_cast<long double>(ToDouble(c.value));
 
     DyadicSource source;
     for (int i = 0; i < 200000; ++i) {
@@ -108,30 +109,6 @@ TEST(clipExtended, PixelsRoundHalvesToEven)
         ASSERT_EQ(RoundHalfToEven(exact::ToExtended(v)), exact::RoundToInteger(v))
             << "m " << static_cast<long long>(v.m) << " e " << v.e;
     }
-}
-
-TEST(clipExtended, TextIsTheExactDecimalValue)
-{
-    struct Case
-    {
-        Extended value;
-        const char *text;
-    };
-    const Case cases[] = {
-        {0, "0"},
-        {322.5, "322.5"},
-        {-7, "-7"},
-        {0.25, "0.25"},
-        {-1234.0625, "-1234.0625"},
-        {exact::ToExtended(exact::Dyadic{1, -64}),
-         "0.0000000000000000000542101086242752217003726400434970855712890625"},
-        {exact::ToExtended(exact::Dyadic{(exact::Int(1) << 64) - 1, 0}), "18446744073709551615"},
-        {exact::ToExtended(exact::Dyadic{3, 70}), "3541774862152233910272"},
-        // 2/9 as the clipping forms it: 64 bits of it, nothing more.
-        {Extended(2) / Extended(9), "0.22222222222222222221921054952087359879442374221980571746826171875"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(ExtendedText(c.value), c.text);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "ExactRounding.h"
 #include "PlainDoubleClip.h"
+#include "support/StandardAxes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr int AxisX = 300;
-constexpr int AxisY = 270;
+using namespace standard_field;
 
 const exact::Rules kExtended{exact::Arithmetic::Extended};
 const exact::Rules kPlainDouble{exact::Arithmetic::PlainDouble};
@@ -136,7 +136,7 @@ TEST(clipPrecision, QuotientIsRoundedTwice)
     // either way there. A wide window shows the rule: grid (0,0)->(2051,0) enters x = 920 at
     // t = 920/2051 (DN = 4102, WN = -1840).
     const GridCorners wide = Window(920, -1, 3000, 1);
-    const ClipTrace trace = TraceClip(wide, GridPoint{0, 0}, GridPoint{2051, 0});
+    const ClipTrace trace = TraceClip(wide, AxisX, AxisY, GridPoint{0, 0}, GridPoint{2051, 0});
     ASSERT_TRUE(trace.edges[1].hasT);
     EXPECT_EQ(trace.edges[1].DN, 4102);
     EXPECT_EQ(trace.edges[1].WN, -1840);
@@ -152,21 +152,6 @@ TEST(clipPrecision, QuotientIsRoundedTwice)
 // Whole windows: every segment between nodes of the standard field (and the half-placed end at
 // pixel (0,0)), the program against the exact model, the plain-double clipping against the
 // model's plain-double rules.
-
-struct PixelEnd
-{
-    int px, py;
-};
-
-std::vector<PixelEnd> FieldEnds()
-{
-    std::vector<PixelEnd> ends;
-    for (int py = 30; py <= 510; py += 30)
-        for (int px = 30; px <= 570; px += 30)
-            ends.push_back({px, py});
-    ends.push_back({0, 0});
-    return ends;
-}
 
 struct SweepWindow
 {
@@ -188,10 +173,10 @@ TEST_P(clipPrecisionSweep, ProgramFollowsTheExactModel)
 {
     const SweepWindow &w = GetParam();
     const GridCorners corners = Window(w.L, w.B, w.R, w.T);
-    const std::vector<PixelEnd> ends = FieldEnds();
+    const std::vector<FieldPixel> ends = FieldEnds();
     int visible = 0, differing = 0;
-    for (const PixelEnd &a : ends)
-        for (const PixelEnd &b : ends) {
+    for (const FieldPixel &a : ends)
+        for (const FieldPixel &b : ends) {
             const auto program = ClipSegment(corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
             const auto model = exact::Clip(kExtended, corners, AxisX, AxisY, a.px, a.py, b.px, b.py);
             ASSERT_EQ(program, model)

@@ -52,33 +52,42 @@ struct BadInput
 };
 
 const BadInput kBadInputs[] = {
-    {false, "", "segment: expected 4 numbers (x1, y1, x2, y2), found 0"},
-    {false, "1,2,3", "segment: expected 4 numbers (x1, y1, x2, y2), found 3"},
-    {false, "1 2 3 4 5", "segment: expected 4 numbers (x1, y1, x2, y2), found 5"},
-    {false, "1,2,,4", "segment x2 is empty"},
-    {false, "1,2,3,", "segment y2 is empty"},
-    {false, ",1,2,3", "segment x1 is empty"},
-    {false, "1,2.5,3,4", "segment y1 is not a whole number: '2.5'"},
-    {false, "1,2,3,4x", "segment y2 is not a whole number: '4x'"},
-    {false, "0x10,2,3,4", "segment x1 is not a whole number: '0x10'"},
-    {false, "1,2,3,1e3", "segment y2 is not a whole number: '1e3'"},
-    {false, "--1,2,3,4", "segment x1 is not a whole number: '--1'"},
-    {false, "+-1,2,3,4", "segment x1 is not a whole number: '+-1'"},
-    {false, "1,-,3,4", "segment y1 is not a whole number: '-'"},
-    {false, "1,2,+,4", "segment x2 is not a whole number: '+'"},
-    {false, "1,2,3,1000001", "segment y2 is outside -1000000..1000000: '1000001'"},
-    {false, "-1000001,2,3,4", "segment x1 is outside -1000000..1000000: '-1000001'"},
-    {false, "1,2,3,2147483648", "segment y2 is outside -1000000..1000000: '2147483648'"},
+    {false, "", "expected 4 numbers (x1, y1, x2, y2), found 0"},
+    {false, "1,2,3", "expected 4 numbers (x1, y1, x2, y2), found 3"},
+    {false, "1 2 3 4 5", "expected 4 numbers (x1, y1, x2, y2), found 5"},
+    {false, "1,2,,4", "x2 is empty"},
+    {false, "1,2,3,", "y2 is empty"},
+    {false, ",1,2,3", "x1 is empty"},
+    {false, "1,2.5,3,4", "y1 is not a whole number: '2.5'"},
+    {false, "1,2,3,4x", "y2 is not a whole number: '4x'"},
+    {false, "0x10,2,3,4", "x1 is not a whole number: '0x10'"},
+    {false, "1,2,3,1e3", "y2 is not a whole number: '1e3'"},
+    {false, "--1,2,3,4", "x1 is not a whole number: '--1'"},
+    {false, "+-1,2,3,4", "x1 is not a whole number: '+-1'"},
+    {false, "1,-,3,4", "y1 is not a whole number: '-'"},
+    {false, "1,2,+,4", "x2 is not a whole number: '+'"},
+    {false, "1,2,3,1000001", "y2 is outside -1000000..1000000: '1000001'"},
+    {false, "-1000001,2,3,4", "x1 is outside -1000000..1000000: '-1000001'"},
+    {false, "1,2,3,2147483648", "y2 is outside -1000000..1000000: '2147483648'"},
     {false, "1,2,3,99999999999999999999999999999999",
-     "segment y2 is outside -1000000..1000000: '999999999999999999999999...'"},
-    {false, "1,2,3,99999999999x", "segment y2 is not a whole number: '99999999999x'"},
-    {false, "1,2,3,4\x1b[2J", "segment y2 is not a whole number: '4?[2J'"},
-    {true, "-2,-2,4", "window: expected 4 numbers (left, bottom, right, top), found 3"},
-    {true, "a,-2,4,3", "window left is not a whole number: 'a'"},
-    {true, "5,-2,4,3", "window: left 5 is right of right 4"},
-    {true, "-2,4,4,3", "window: bottom 4 is above top 3"},
-    {true, "-2,-2,4,3000000000", "window top is outside -1000000..1000000: '3000000000'"},
-    {true, "-2147483648,-2,2147483647,3", "window left is outside -1000000..1000000: '-2147483648'"},
+     "y2 is outside -1000000..1000000: '999999999999999999999999...'"},
+    {false, "1,2,3,99999999999x", "y2 is not a whole number: '99999999999x'"},
+    // Control characters and bytes that are no UTF-8 are shown escaped; a long value is cut after
+    // 24 characters, never inside one.
+    {false, "1,2,3,4\x1b[2J", "y2 is not a whole number: '4\\x1b[2J'"},
+    {false,
+     "1,2,3,4\xc2\x9b"
+     "2J",
+     "y2 is not a whole number: '4\\xc2\\x9b2J'"},
+    {false, "1,2,3,4\xff\xc3", "y2 is not a whole number: '4\\xff\\xc3'"},
+    {false, "1,2,3,\xed\xa0\x80", "y2 is not a whole number: '\\xed\\xa0\\x80'"},
+    {false, "1,2,3,ёёёёёёёёёёёёёёёёёёёёёёёёёё", "y2 is not a whole number: 'ёёёёёёёёёёёёёёёёёёёёёёёё...'"},
+    {true, "-2,-2,4", "expected 4 numbers (left, bottom, right, top), found 3"},
+    {true, "a,-2,4,3", "left is not a whole number: 'a'"},
+    {true, "5,-2,4,3", "left 5 is right of right 4"},
+    {true, "-2,4,4,3", "bottom 4 is above top 3"},
+    {true, "-2,-2,4,3000000000", "top is outside -1000000..1000000: '3000000000'"},
+    {true, "-2147483648,-2,2147483647,3", "left is outside -1000000..1000000: '-2147483648'"},
 };
 
 TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
@@ -97,6 +106,15 @@ TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
         EXPECT_EQ(message, c.message) << c.text;
         EXPECT_EQ(message.find('\n'), std::string::npos) << c.text;
     }
+}
+
+// Only the first four fields are kept: a line of a million commas is counted, not split into a
+// million pieces.
+TEST(traceInput, ALongLineIsCountedNotSplit)
+{
+    const SegmentOrError parsed = ParseSegment(std::string(1000000, ','));
+    ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
+    EXPECT_EQ(std::get<InputError>(parsed).message, "expected 4 numbers (x1, y1, x2, y2), found 1000001");
 }
 
 TEST(traceInput, BlankLinesAreOnlySpaces)

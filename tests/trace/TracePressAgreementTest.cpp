@@ -1,6 +1,7 @@
-// The trace's pixels are the press's pixels: for every window and segment of a sweep, the visible
-// part the trace prints converts to exactly the green line that ClipSegment gives the press.
-#include "trace/TraceSolution.h"
+// The trace's pixels are the press's pixels: for every window and segment of a sweep, the trace's
+// window and grid segment, taken to the field as the press takes the scene, give the green line
+// that the press draws.
+#include "trace/TraceInput.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@ std::optional<PixelLine> PressPixels(const TraceWindow &window, const TraceSegme
                        TraceAxisY - GridStep * segment.p2.y);
 }
 
-std::optional<PixelLine> TracePixels(const TraceSolution &s)
+std::optional<PixelLine> TracePixels(const TraceWindow &window, const TraceSegment &segment)
 {
-    if (!s.visible)
+    const ClipTrace trace = TraceClip(TraceCorners(window), TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    if (!trace.visible())
         return std::nullopt;
-    return PixelLine{s.visibleStart.x.pixel, s.visibleStart.y.pixel, s.visibleEnd.x.pixel,
-                     s.visibleEnd.y.pixel};
+    return trace.pixels();
 }
 
 struct Tally
@@ -37,7 +38,7 @@ void ExpectAgreement(const TraceWindow &w, const std::vector<GridPoint> &ends, T
     for (const GridPoint &a : ends)
         for (const GridPoint &b : ends) {
             const TraceSegment segment{a, b};
-            const std::optional<PixelLine> trace = TracePixels(SolveSegment(w, segment));
+            const std::optional<PixelLine> trace = TracePixels(w, segment);
             ASSERT_EQ(trace, PressPixels(w, segment))
                 << "window " << w.left << "," << w.bottom << "," << w.right << "," << w.top << " segment "
                 << a.x << "," << a.y << " -> " << b.x << "," << b.y;

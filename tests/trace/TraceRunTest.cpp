@@ -1,7 +1,11 @@
-// A run of cyrusbeck-trace: each segment answered in turn, a bad one refused in one line without
-// stopping the others; and the real program on the command line.
+// cyrusbeck-trace as a whole: command lines and inputs with the status, standard error and standard
+// output each must give, run in process; then the real program as a process, for what only a
+// process shows (a full disk, a closed output, a reader that goes away).
 #include "trace/TraceRun.h"
+#include "trace/TraceOptions.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -10,48 +14,253 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-int CountLines(const std::string &s, const std::string &start)
+// Standard output kept in a string; it can be told to fail from a given write on, as a full disk
+// does.
+class StringOutput final : public TraceOutput
 {
-    int n = 0;
-    std::istringstream in(s);
-    for (std::string line; std::getline(in, line);)
-        n += line.rfind(start, 0) == 0;
-    return n;
+public:
+    explicit StringOutput(int failFromWrite = -1)
+        : failFrom_(failFromWrite)
+    {}
+    bool Write(std::string_view text) override
+    {
+        if (failFrom_ >= 0 && writes_++ >= failFrom_)
+            return false;
+        text_ += text;
+        return true;
+    }
+    bool Flush() override { return failFrom_ < 0 || writes_ < failFrom_; }
+    std::string Failure() const override { return "No space left on device"; }
+    const std::string &text() const { return text_; }
+    int writes() const { return writes_; }
+
+private:
+    int failFrom_;
+    int writes_ = 0;
+    std::string text_;
+};
+
+struct Ran
+{
+    int status;
+    std::string out, err;
+};
+
+Ran RunInProcess(const std::vector<std::string> &arguments, const std::string &input = {})
+{
+    std::istringstream in(input);
+    StringOutput out;
+    std::ostringstream err;
+    const int status = RunTrace(arguments, in, out, err);
+    return Ran{status, out.text(), err.str()};
 }
 
-TEST(traceRun, BadLinesAreRefusedAndTheOthersStillAnswered)
-{
-    std::ostringstream out, err;
-    TraceRun run(TraceWindow{-2, -2, 4, 3}, false, out, err);
-    run.Answer("-5,-4,7,5", "line 1");
-    EXPECT_EQ(run.Status(), 0);
-    run.Answer("1,2,3", "line 2");
-    run.Answer("-6 5 -3 6", "line 3");
-    run.Answer("1,2,3,4.0", "line 4");
-    EXPECT_EQ(run.Status(), 2);
+const std::string kTry = "Try 'cyrusbeck-trace --help'.\n";
 
-    EXPECT_EQ(err.str(), "cyrusbeck-trace: line 2: segment: expected 4 numbers (x1, y1, x2, y2), found 3\n"
-                         "cyrusbeck-trace: line 4: segment y2 is not a whole number: '4.0'\n");
-    EXPECT_EQ(CountLines(out.str(), "Segment "), 2);
-    EXPECT_NE(out.str().find("Segment (-5, -4) -> (7, 5)"), std::string::npos);
-    EXPECT_NE(out.str().find("Segment (-6, 5) -> (-3, 6)"), std::string::npos);
-    EXPECT_EQ(out.str().find("(1, 2)"), std::string::npos) << "nothing of a refused segment is printed";
+struct Case
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string err;
+    std::vector<std::string> outHas; // each must stand in standard output; none means it is empty
+};
+
+const Case kCases[] = {
+    {"OptionsAndTheirValues",
+     {"--window=-2,-2,4,3", "--segment=-5,-4,7,5", "--segment", "-6,5,-3,6"},
+     "",
+     0,
+     "",
+     {"Segment (-5, -4) -> (7, 5)", "pixels:  (240, 322) -> (420, 188)", "\n\nSegment (-6, 5) -> (-3, 6)"}},
+    {"StandardInputWithBlankLines",
+     {"--window", "-2 -2 4 3"},
+     "-5,-4,7,5\n\n  \n-6 5 -3 6\n",
+     0,
+     "",
+     {"Segment (-5, -4)", "Segment (-6, 5)"}},
+    {"WindowsLineEnds", {"--window=-2,-2,4,3"}, "-5,-4,7,5\r\n-6,5,-3,6\r\n", 0, "", {"Segment (-6, 5)"}},
+    {"ByteOrderMarkAtTheStart",
+     {"--window=-2,-2,4,3"},
+     "\xEF\xBB\xBF-5,-4,7,5\n",
+     0,
+     "",
+     {"Segment (-5, -4)"}},
+    {"ByteOrderMarkLaterIsRefused",
+     {"--window=-2,-2,4,3"},
+     "-5,-4,7,5\n\xEF\xBB\xBF-6,5,-3,6\n",
+     2,
+     "cyrusbeck-trace: line 2: x1 is not a whole number: '\xEF\xBB\xBF-6'\n",
+     {"Segment (-5, -4)"}},
+    {"SegmentsReplaceStandardInput",
+     {"--window=-2,-2,4,3", "--segment=-5,-4,7,5"},
+     "-6,5,-3,6\n",
+     0,
+     "",
+     {"Segment (-5, -4)"}},
+    {"ABadLineGetsOneLineAndTheOthersAreStillAnswered",
+     {"--window=-2,-2,4,3"},
+     "1,2,3\n-6,5,-3,6\n",
+     2,
+     "cyrusbeck-trace: line 1: expected 4 numbers (x1, y1, x2, y2), found 3\n",
+     {"Segment (-6, 5)"}},
+    {"ABadSegmentOption",
+     {"--window=-2,-2,4,3", "--segment=1,2,3,4", "--segment=1,2"},
+     "",
+     2,
+     "cyrusbeck-trace: --segment 2: expected 4 numbers (x1, y1, x2, y2), found 2\n",
+     {"Segment (1, 2)"}},
+    {"WindowMissing",
+     {"--segment=1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: the window is missing: --window=L,B,R,T\n" + kTry,
+     {}},
+    {"WindowOutOfOrder",
+     {"--window=4,-2,-2,3", "--segment=1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: --window: left 4 is right of right -2\n",
+     {}},
+    {"WindowOutOfRange",
+     {"--window=-2,-2,4,99999999999", "--segment=1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: --window: top is outside -1000000..1000000: '99999999999'\n",
+     {}},
+    {"WindowTwice",
+     {"--window=-2,-2,4,3", "--window=0,0,1,1", "--segment=1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: the window is given twice\n" + kTry,
+     {}},
+    {"UnknownOption",
+     {"--window=-2,-2,4,3", "--frobnicate=3"},
+     "",
+     2,
+     "cyrusbeck-trace: unknown option '--frobnicate'\n" + kTry,
+     {}},
+    {"LongOptionWithOneDash",
+     {"-window=-2,-2,4,3"},
+     "",
+     2,
+     "cyrusbeck-trace: unknown option '-window=-2,-2,4,3': did you mean --window?\n" + kTry,
+     {}},
+    {"UnknownShortOption", {"-x"}, "", 2, "cyrusbeck-trace: unknown option '-x'\n" + kTry, {}},
+    {"HelpAllIsNotOffered",
+     {"--help-all"},
+     "",
+     2,
+     "cyrusbeck-trace: unknown option '--help-all'\n" + kTry,
+     {}},
+    {"UnexpectedArgument",
+     {"--window=-2,-2,4,3", "1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: unexpected argument '1,2,3,4'\n" + kTry,
+     {}},
+    {"ValueMissing", {"--window"}, "", 2, "cyrusbeck-trace: option --window needs a value\n" + kTry, {}},
+    {"ValueWhereNoneIsTaken",
+     {"--window=-2,-2,4,3", "--json=yes"},
+     "",
+     2,
+     "cyrusbeck-trace: option --json takes no value\n" + kTry,
+     {}},
+    {"Help",
+     {"--help"},
+     "",
+     0,
+     "",
+     {"Usage: cyrusbeck-trace --window=L,B,R,T", "from -1000000 to 1000000",
+      "may be repeated, and then standard input\n                         is not read",
+      "Exit status:\n  0  every segment was answered\n  1  the output could not be written\n  2  "}},
+    {"HelpWinsOverAMissingWindow", {"-h"}, "", 0, "", {"Usage: "}},
+    {"Version", {"--version"}, "", 0, "", {std::string("cyrusbeck-trace ") + CYRUSBECK_VERSION + "\n"}},
+    {"WindowWithNoArea",
+     {"--window=3,-2,3,5", "--segment=3,-10,3,20"},
+     "",
+     0,
+     "",
+     {"the window has no area: edges 1 and 3", "pixels:  (390, 570) -> (390, -330)"}},
+};
+
+TEST(traceRun, CommandLinesAndInputs)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Ran ran = RunInProcess(c.arguments, c.input);
+        EXPECT_EQ(ran.status, c.status);
+        EXPECT_EQ(ran.err, c.err);
+        if (c.outHas.empty()) {
+            EXPECT_EQ(ran.out, "");
+        }
+        for (const std::string &part : c.outHas)
+            EXPECT_NE(ran.out.find(part), std::string::npos) << part << "\nin:\n" << ran.out;
+    }
+    EXPECT_EQ(RunInProcess({"--help"}).out, TraceHelpText());
+    EXPECT_EQ(TraceHelpText().find("help-all"), std::string::npos);
 }
 
-TEST(traceRun, JsonIsOneObjectPerLine)
+// With --json, output line k answers input k, a refused one with its error in its place.
+TEST(traceRun, JsonLinesAnswerTheirInputs)
 {
-    std::ostringstream out, err;
-    TraceRun run(TraceWindow{-2, -2, 4, 3}, true, out, err);
-    run.Answer("-5,-4,7,5", "line 1");
-    run.Answer("x", "line 2");
-    run.Answer("-6,5,-3,6", "line 3");
-    EXPECT_EQ(CountLines(out.str(), "{\"window\":"), 2);
-    EXPECT_EQ(CountLines(out.str(), ""), 2);
-    EXPECT_EQ(CountLines(err.str(), "cyrusbeck-trace: line 2: "), 1);
+    const Ran ran = RunInProcess({"--window=-2,-2,4,3", "--json"}, "-5,-4,7,5\n\n1,2,3\n-6 5 -3 6\n");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "cyrusbeck-trace: line 3: expected 4 numbers (x1, y1, x2, y2), found 3\n");
+    std::istringstream lines(ran.out);
+    std::vector<QJsonObject> objects;
+    for (std::string line; std::getline(lines, line);) {
+        QJsonParseError error{};
+        objects.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line), &error).object());
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line;
+    }
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["input"].toInt(), 1);
+    EXPECT_EQ(objects[0]["segment"].toObject()["x1"].toInt(), -5);
+    EXPECT_EQ(objects[1]["input"].toInt(), 3);
+    EXPECT_EQ(objects[1]["error"].toString(), "expected 4 numbers (x1, y1, x2, y2), found 3");
+    EXPECT_EQ(objects[2]["input"].toInt(), 4);
+    EXPECT_EQ(objects[2]["segment"].toObject()["x1"].toInt(), -6);
+
+    const Ran options = RunInProcess({"--window=-2,-2,4,3", "--json", "--segment=x", "--segment=-5,-4,7,5"});
+    EXPECT_NE(options.out.find(
+                  "{\"input\":1,\"error\":\"expected 4 numbers (x1, y1, x2, y2), found 1\"}\n{\"input\":2,"),
+              std::string::npos)
+        << options.out;
 }
+
+// A write that fails stops the run at once with one line and status 1, whatever else was refused.
+TEST(traceRun, AFailedWriteStopsTheRun)
+{
+    for (bool json : {false, true}) {
+        std::istringstream in("-5,-4,7,5\n1,2\n-6,5,-3,6\n-5,-4,7,5\n");
+        StringOutput out(1);
+        std::ostringstream err;
+        std::vector<std::string> arguments{"--window=-2,-2,4,3"};
+        if (json)
+            arguments.push_back("--json");
+        EXPECT_EQ(RunTrace(arguments, in, out, err), 1);
+        EXPECT_EQ(out.writes(), 2) << "no write after the failed one";
+        const std::string refusal = "cyrusbeck-trace: line 2: expected 4 numbers (x1, y1, x2, y2), found 2\n";
+        EXPECT_EQ(err.str(), refusal + "cyrusbeck-trace: cannot write the output: No space left on device\n");
+    }
+    for (const char *argument : {"--help", "--version"}) {
+        std::istringstream in;
+        StringOutput out(0);
+        std::ostringstream err;
+        EXPECT_EQ(RunTrace({argument}, in, out, err), 1) << argument;
+        EXPECT_EQ(err.str(), "cyrusbeck-trace: cannot write the output: No space left on device\n");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The real program, started as a process. Under qemu-user no process can be started (it refuses the
+// clone flags QProcess forks with), so a cross-built suite leaves these to the native one.
 
 struct Result
 {
@@ -59,22 +268,20 @@ struct Result
     QString out, err;
 };
 
-Result RunTrace(const QStringList &arguments, const QByteArray &input = {})
+// Runs a bash command line with the program's path as $0.
+Result Shell(const QString &command)
 {
     QProcess p;
-    p.start(QStringLiteral(CYRUSBECK_TRACE_PATH), arguments);
+    p.start(QStringLiteral("bash"), {QStringLiteral("-c"), command, QStringLiteral(CYRUSBECK_TRACE_PATH)});
     EXPECT_TRUE(p.waitForStarted());
-    p.write(input);
     p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(30000)) << command.toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     return Result{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                   QString::fromUtf8(p.readAllStandardError())};
 }
 
-// The real program, started as a process. Under qemu-user no process can be started (it refuses the
-// clone flags QProcess forks with), so a cross-built suite leaves these to the native one.
-class traceCommandLine : public ::testing::Test
+class traceProcess : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -84,60 +291,58 @@ protected:
     }
 };
 
-TEST_F(traceCommandLine, AnswersOptionsAndStandardInput)
+TEST_F(traceProcess, AFullDiskOrAClosedOutputIsReported)
 {
-    const Result options = RunTrace({"--window=-2,-2,4,3", "--segment=-5,-4,7,5", "--segment", "-6,5,-3,6"});
-    EXPECT_EQ(options.status, 0) << options.err.toStdString();
-    EXPECT_EQ(options.out.count(QStringLiteral("Segment (")), 2);
-    EXPECT_TRUE(options.out.contains(QStringLiteral("pixels:  (240, 322) -> (420, 188)")));
-
-    const Result input = RunTrace({"--window", "-2 -2 4 3", "--json"}, "-5,-4,7,5\n\n1,2,3\n-6 5 -3 6\n");
-    EXPECT_EQ(input.status, 2);
-    EXPECT_EQ(input.out.count(QStringLiteral("{\"window\":")), 2);
-    EXPECT_EQ(
-        input.err,
-        QStringLiteral("cyrusbeck-trace: line 3: segment: expected 4 numbers (x1, y1, x2, y2), found 3\n"));
-}
-
-struct Refusal
-{
-    QStringList arguments;
-    const char *err;
-};
-
-TEST_F(traceCommandLine, RefusesABadCommandLineWithOneLineAndNothingElse)
-{
-    const Refusal refusals[] = {
-        {{"--segment=1,2,3,4"}, "cyrusbeck-trace: the window is missing: --window=left,bottom,right,top\n"},
-        {{"--window=4,-2,-2,3", "--segment=1,2,3,4"},
-         "cyrusbeck-trace: --window: window: left 4 is right of right -2\n"},
-        {{"--window=-2,-2,4,99999999999", "--segment=1,2,3,4"},
-         "cyrusbeck-trace: --window: window top is outside -1000000..1000000: '99999999999'\n"},
-        {{"--window=-2,-2,4,3", "--segment=1,2,3,4", "--segment=1,2"},
-         "cyrusbeck-trace: --segment 2: segment: expected 4 numbers (x1, y1, x2, y2), found 2\n"},
-        {{"--window=-2,-2,4,3", "--frobnicate"}, "cyrusbeck-trace: Unknown option 'frobnicate'.\n"},
+    const char *example = R"("$0" --window=-2,-2,4,3 --segment=-5,-4,7,5)";
+    struct Failure
+    {
+        QString command;
+        QString err;
     };
-    for (const Refusal &r : refusals) {
-        const Result result = RunTrace(r.arguments);
-        EXPECT_EQ(result.status, 2) << r.err;
-        EXPECT_EQ(result.err, QString::fromUtf8(r.err));
-        if (std::string(r.err).find("--segment 2") != std::string::npos)
-            EXPECT_EQ(result.out.count(QStringLiteral("Segment (")), 1)
-                << "the good segment is still answered";
-        else
-            EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    const QString full =
+        QStringLiteral("cyrusbeck-trace: cannot write the output: No space left on device\n");
+    const Failure failures[] = {
+        {QString(example) + " >/dev/full", full},
+        {QString(example) + " --json >/dev/full", full},
+        {R"("$0" --help >/dev/full)", full},
+        {R"("$0" --version >/dev/full)", full},
+        {QString(example) + " >&-", "cyrusbeck-trace: cannot write the output: Bad file descriptor\n"},
+    };
+    for (const Failure &f : failures) {
+        const Result r = Shell(f.command);
+        EXPECT_EQ(r.status, 1) << f.command.toStdString();
+        EXPECT_EQ(r.err, f.err) << f.command.toStdString();
     }
 }
 
-TEST_F(traceCommandLine, HelpAndVersion)
+// A reader that stops early: with SIGPIPE at its default the program ends quietly, as shell tools
+// do; with SIGPIPE ignored by whoever started it, the broken pipe is a write error like any other.
+// Either way it stops, although its input never ends.
+TEST_F(traceProcess, AReaderThatGoesAwayStopsTheProgram)
 {
-    const Result help = RunTrace({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--window <L,B,R,T>")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--json")));
-    const Result version = RunTrace({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, QStringLiteral("cyrusbeck-trace %1\n").arg(QStringLiteral(CYRUSBECK_VERSION)));
+    const QString pipeline = QStringLiteral(
+        R"(env --default-signal=PIPE yes -- -5,-4,7,5 | env %1=PIPE "$0" --window=-2,-2,4,3 2>/tmp/trace-err-$$ | head -n 1; )"
+        R"(status=${PIPESTATUS[1]}; cat /tmp/trace-err-$$ >&2; rm -f /tmp/trace-err-$$; exit $status)");
+
+    const Result quiet = Shell(pipeline.arg(QStringLiteral("--default-signal")));
+    EXPECT_EQ(quiet.status, 128 + 13) << "ended by SIGPIPE";
+    EXPECT_EQ(quiet.err, QString());
+    EXPECT_EQ(quiet.out, QStringLiteral("Segment (-5, -4) -> (7, 5), in pixels (150, 390) -> (510, 120)\n"));
+
+    const Result ignored = Shell(pipeline.arg(QStringLiteral("--ignore-signal")));
+    EXPECT_EQ(ignored.status, 1);
+    EXPECT_EQ(ignored.err, QStringLiteral("cyrusbeck-trace: cannot write the output: Broken pipe\n"));
+}
+
+TEST_F(traceProcess, AnswersAsInProcess)
+{
+    const Result r = Shell(R"(printf '\xef\xbb\xbf-5,-4,7,5\r\n1,2\n' | "$0" --window=-2,-2,4,3 --json)");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("{\"input\":1,")));
+    EXPECT_TRUE(r.out.endsWith(
+        QStringLiteral("{\"input\":2,\"error\":\"expected 4 numbers (x1, y1, x2, y2), found 2\"}\n")));
+    EXPECT_EQ(r.err,
+              QStringLiteral("cyrusbeck-trace: line 2: expected 4 numbers (x1, y1, x2, y2), found 2\n"));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // libFuzzer target for what cyrusbeck-trace reads: the first line is a window, every line a
 // segment, the way the program takes its options and standard input. Whatever reads well is solved
-// and written out as text and JSON. Besides the sanitizers' reports, it stops on a broken promise:
-// a refusal that is not one line, a segment that does not read back the same, or pixels that are not
-// the press's.
+// and written out as text and JSON; the whole input is also run through the program's own loop as
+// its standard input. Besides the sanitizers' reports, it stops on a broken promise: a refusal that
+// is not one line, a segment that does not read back the same, pixels that are not the press's, or
+// JSON lines that do not answer the input lines one for one.
 #include "trace/TraceInput.h"
-#include "trace/TraceSolution.h"
+#include "trace/TraceRun.h"
 #include "trace/TraceText.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -32,23 +34,64 @@ void RequireOneLine(const InputError &error)
 
 void Solve(const TraceWindow &window, const TraceSegment &segment)
 {
-    const TraceSolution solution = SolveSegment(window, segment);
-    Require(!TraceText(solution).empty(), "a solution is written out");
-    Require(TraceJson(solution).find('\n') == std::string::npos, "JSON is one line");
+    const GridCorners corners = TraceCorners(window);
+    const ClipTrace trace = TraceClip(corners, TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    Require(!TraceText(window, segment, trace).empty(), "a solution is written out");
+    Require(TraceJson(1, window, segment, trace).find('\n') == std::string::npos, "JSON is one line");
 
     // The press takes the same segment in pixels (every accepted coordinate has one): the pixels
     // must agree.
-    const GridCorners corners = TraceCorners(window);
     const std::optional<PixelLine> press =
         ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
                     TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
                     TraceAxisY - GridStep * segment.p2.y);
-    Require(press.has_value() == solution.visible.has_value(), "the press and the trace agree on visibility");
+    Require(press.has_value() == trace.visible(), "the press and the trace agree on visibility");
     if (press)
-        Require(*press
-                    == PixelLine{solution.visibleStart.x.pixel, solution.visibleStart.y.pixel,
-                                 solution.visibleEnd.x.pixel, solution.visibleEnd.y.pixel},
-                "the press and the trace agree on the pixels");
+        Require(*press == trace.pixels(), "the press and the trace agree on the pixels");
+}
+
+class StringOutput final : public TraceOutput
+{
+public:
+    bool Write(std::string_view text) override
+    {
+        text_ += text;
+        return true;
+    }
+    bool Flush() override { return true; }
+    std::string Failure() const override { return {}; }
+    const std::string &text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Every line that is not blank (after a byte-order mark at the start) gets one JSON line, in order.
+void RunAsStandardInput(std::string_view text)
+{
+    std::istringstream in{std::string(text)};
+    StringOutput out;
+    std::ostringstream err;
+    const int status = RunTrace({"--window=-2,-2,4,3", "--json"}, in, out, err);
+    Require(status == 0 || status == 2, "the status is 0 or 2");
+
+    std::istringstream lines{std::string(text)};
+    std::uint64_t number = 0, answers = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::string_view rest = line;
+        if (number == 1 && rest.substr(0, 3) == "\xEF\xBB\xBF")
+            rest.remove_prefix(3);
+        if (!IsBlankLine(rest))
+            ++answers;
+    }
+    std::istringstream output(out.text());
+    std::uint64_t answered = 0;
+    for (std::string line; std::getline(output, line);) {
+        ++answered;
+        Require(line.rfind("{\"input\":", 0) == 0, "a JSON line starts with its input's place");
+    }
+    Require(answered == answers, "every input line gets one JSON line");
 }
 
 } // namespace
@@ -88,5 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (window)
             Solve(*window, segment);
     }
+    RunAsStandardInput(text);
     return 0;
 }
