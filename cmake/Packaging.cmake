@@ -3,18 +3,20 @@
 # .deb with CPack.
 include(GNUInstallDirs)
 
-# The program and its command-line companion, which prints the clipping pass's worked solution.
-install(TARGETS cyrusbeck cyrusbeck-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop
+# The program and its companions: the worked solution on the command line, and the pass step by step.
+install(TARGETS cyrusbeck cyrusbeck-trace cyrusbeck-steps RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop ${PROJECT_SOURCE_DIR}/resources/cyrusbeck-steps.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.cyrusbeck.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Every size that tools/make_icon.py draws, resources/icons/cyrusbeck-<size>.png.
-file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/cyrusbeck-*.png)
+# Every size that tools/make_icon.py draws, resources/icons/<name>-<size>.png, for both programs.
+file(GLOB icons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/cyrusbeck*-*.png)
 foreach(icon ${icons})
-  string(REGEX REPLACE ".*cyrusbeck-([0-9]+)\\.png$" "\\1" size "${icon}")
+  string(REGEX REPLACE ".*/(cyrusbeck(-steps)?)-([0-9]+)\\.png$" "\\1;\\3" name_size "${icon}")
+  list(GET name_size 0 name)
+  list(GET name_size 1 size)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME cyrusbeck.png)
+          RENAME ${name}.png)
 endforeach()
 
 set(CPACK_PACKAGE_NAME cyrusbeck)

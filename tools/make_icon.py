@@ -2,7 +2,9 @@
 """Draws the program's icon: a clipping window on a grid, a blue segment crossing it and the
 segment's visible part in green. Writes resources/icons/cyrusbeck-N.png in the desktop's usual
 sizes (installed into the hicolor theme); the 48-pixel one is also the program's window icon and
-the source of the Windows icon (tools/make_icon_ico.py). Standard library only."""
+the source of the Windows icon (tools/make_icon_ico.py). The step view's icon,
+cyrusbeck-steps-N.png, is the same picture with one edge lit and its inner normal drawn, as the
+step view shows an edge's step. Standard library only."""
 import struct
 import zlib
 from pathlib import Path
@@ -12,9 +14,10 @@ SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 GRID_FROM = 32  # smaller icons leave the grid out: its lines would run together
 WHITE, GRID, AXIS = (255, 255, 255), (200, 200, 200), (255, 0, 0)
 BLACK, BLUE, GREEN = (0, 0, 0), (0, 0, 255), (0, 128, 0)
+TEAL = (0, 150, 170)  # an entering edge in the step view
 
 
-def draw(size):
+def draw(size, steps=False):
     px = [[WHITE] * size for _ in range(size)]
     scale = size / DESIGN
 
@@ -47,6 +50,11 @@ def draw(size):
     for a, b in (((left, top), (right, top)), ((right, top), (right, bottom)),
                  ((right, bottom), (left, bottom)), ((left, bottom), (left, top))):
         line(*a, *b, BLACK, 2)
+    if steps:  # the left edge lit, its inner normal an arrow into the window
+        line(left, top, left, bottom, TEAL, 4)
+        line(left, 24, 22, 24, TEAL, 2)
+        line(22, 24, 18, 20, TEAL, 2)
+        line(22, 24, 18, 28, TEAL, 2)
     line(2, 44, 46, 4, BLUE, 3)
     # The part of the segment inside the window, found by hand for these numbers.
     line(12, 34, 34, 14, GREEN, 3)
@@ -72,7 +80,8 @@ def write_png(path, pixels):
 if __name__ == '__main__':
     icons = Path(__file__).resolve().parent.parent / 'resources' / 'icons'
     icons.mkdir(exist_ok=True)
-    for size in SIZES:
-        out = icons / f'cyrusbeck-{size}.png'
-        write_png(out, draw(size))
-        print(out)
+    for name, steps in (('cyrusbeck', False), ('cyrusbeck-steps', True)):
+        for size in SIZES:
+            out = icons / f'{name}-{size}.png'
+            write_png(out, draw(size, steps))
+            print(out)

@@ -94,6 +94,8 @@ ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint 
             trace.t_leave = 0;
             step.action = EdgeAction::Reject;
         }
+        step.t_enter = trace.t_enter;
+        step.t_leave = trace.t_leave;
     }
     if (!trace.visible())
         return trace;

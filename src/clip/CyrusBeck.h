@@ -94,6 +94,8 @@ struct EdgeStep
     double t = 0;
     GridVector point; // S + t·D, where the segment's line crosses the edge's line
     EdgeAction action = EdgeAction::Nothing;
+    double t_enter = 0; // the range as this edge leaves it
+    double t_leave = 1;
 };
 
 // A pixel coordinate: the value formed in the Extended type, and the pixel it rounds to.

@@ -249,6 +249,11 @@ Fraction LowestTerms(double numerator, double denominator)
     return common == 0 ? Fraction{0, 1} : Fraction{n / common, d / common};
 }
 
+Fraction FractionNear(double value, double denominator)
+{
+    return LowestTerms(static_cast<double>(std::llround(value * denominator)), denominator);
+}
+
 std::string FractionText(const Fraction &f)
 {
     std::string text = std::to_string(f.numerator);

@@ -27,5 +27,10 @@ struct Fraction
 // denominator not 0.
 Fraction LowestTerms(double numerator, double denominator);
 
+// The fraction with the given whole denominator nearest to a stored value (their product far below
+// 2^52 in size, so that it rounds to the right numerator), in lowest terms: how a coordinate of a moved point reads exactly, the point being
+// S + t·D with t = -W·N / D·N and D·N the denominator.
+Fraction FractionNear(double value, double denominator);
+
 // "2/9", "-4/3", or just "-7" when the denominator is 1.
 std::string FractionText(const Fraction &f);

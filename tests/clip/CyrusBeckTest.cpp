@@ -201,6 +201,12 @@ TEST(clipWorkedExample, SegmentAEntersTwiceAndLeavesTwice)
     EXPECT_EQ(trace.t_enter, 0.25);
     EXPECT_EQ(trace.t_leave, 0.75);
     EXPECT_TRUE(trace.visible());
+    // The range narrowing edge by edge.
+    const double ranges[4][2] = {{2.0 / 9, 1}, {0.25, 1}, {0.25, 7.0 / 9}, {0.25, 0.75}};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(trace.edges[j].t_enter, ranges[j][0]) << "edge " << j + 1;
+        EXPECT_EQ(trace.edges[j].t_leave, ranges[j][1]) << "edge " << j + 1;
+    }
 }
 
 TEST(clipWorkedExample, SegmentBIsRejectedAndThePassGoesOn)
@@ -218,6 +224,12 @@ TEST(clipWorkedExample, SegmentBIsRejectedAndThePassGoesOn)
     EXPECT_EQ(trace.t_enter, 1);
     EXPECT_EQ(trace.t_leave, 0);
     EXPECT_FALSE(trace.visible());
+    // The range each edge leaves: open until edge 2 rejects, then [1, 0] to the end.
+    const double ranges[4][2] = {{0, 1}, {1, 0}, {1, 0}, {1, 0}};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(trace.edges[j].t_enter, ranges[j][0]) << "edge " << j + 1;
+        EXPECT_EQ(trace.edges[j].t_leave, ranges[j][1]) << "edge " << j + 1;
+    }
 }
 
 TEST(clipWorkedExample, SegmentARecordsEveryNumberOfThePass)

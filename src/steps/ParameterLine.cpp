@@ -1,0 +1,92 @@
+#include "ParameterLine.h"
+
+#include "StepTexts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kMargin = 56; // room at either end for a t beyond [0, 1]
+constexpr int kLineY = 44;
+
+// A filled triangle pointing along (ux, uy), a unit vector, with its point at tip.
+void Triangle(QPainter &painter, QPointF tip, double ux, double uy, const QColor &colour)
+{
+    constexpr double size = 9;
+    const QPointF base = tip - QPointF(ux, uy) * size, across(-uy * size / 2, ux * size / 2);
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(base + across);
+    path.lineTo(base - across);
+    path.closeSubpath();
+    painter.fillPath(path, colour);
+}
+
+} // namespace
+
+ParameterLine::ParameterLine(QWidget *parent)
+    : QWidget(parent)
+{
+    setMinimumSize(360, 84);
+}
+
+void ParameterLine::setState(const ParameterState &state)
+{
+    m_state = state;
+    update();
+}
+
+ParameterLine::Place ParameterLine::placeOf(double t) const
+{
+    const double left = kMargin, right = width() - kMargin;
+    if (t < 0)
+        return {left - kMargin / 2.0, true};
+    if (t > 1)
+        return {right + kMargin / 2.0, true};
+    return {left + (right - left) * t, false};
+}
+
+void ParameterLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    const double left = kMargin, right = width() - kMargin;
+
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    painter.drawLine(QPointF(left, kLineY), QPointF(right, kLineY));
+    for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const double x = placeOf(t).x;
+        painter.drawLine(QPointF(x, kLineY - 4), QPointF(x, kLineY + 4));
+    }
+    painter.drawText(QRectF(left - 20, kLineY + 6, 40, 16), Qt::AlignCenter, QStringLiteral("0"));
+    painter.drawText(QRectF(right - 20, kLineY + 6, 40, 16), Qt::AlignCenter, QStringLiteral("1"));
+
+    // The range still open, green while t_enter < t_leave.
+    const double a = placeOf(m_state.tEnter).x, b = placeOf(m_state.tLeave).x;
+    if (m_state.tEnter < m_state.tLeave)
+        painter.fillRect(QRectF(a, kLineY - 5, b - a, 10), QColor(0, 128, 0, 110));
+    const QColor enterColour(0, 150, 170), leaveColour(230, 120, 0);
+    Triangle(painter, QPointF(a, kLineY - 6), 0, 1, enterColour);
+    Triangle(painter, QPointF(b, kLineY - 6), 0, 1, leaveColour);
+    painter.setPen(enterColour);
+    painter.drawText(QRectF(a - 70, 2, 140, 16), Qt::AlignCenter, QStringLiteral("t_enter = ") + m_state.tEnterText);
+    painter.setPen(leaveColour);
+    painter.drawText(QRectF(b - 70, 18, 140, 16), Qt::AlignCenter, QStringLiteral("t_leave = ") + m_state.tLeaveText);
+
+    if (m_state.t) {
+        const Place p = placeOf(*m_state.t);
+        painter.setPen(QPen(m_state.tColour, 2));
+        if (p.beyond) {
+            const double direction = *m_state.t < 0 ? -1 : 1;
+            painter.drawLine(QPointF(p.x - direction * 16, kLineY + 22), QPointF(p.x + direction * 8, kLineY + 22));
+            Triangle(painter, QPointF(p.x + direction * 14, kLineY + 22), direction, 0, m_state.tColour);
+        } else {
+            painter.drawLine(QPointF(p.x, kLineY - 10), QPointF(p.x, kLineY + 16));
+        }
+        painter.drawText(QRectF(p.x - 80, kLineY + 24, 160, 16), Qt::AlignCenter, QStringLiteral("t = ") + m_state.tText);
+    }
+}

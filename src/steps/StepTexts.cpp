@@ -1,0 +1,215 @@
+#include "StepTexts.h"
+
+#include "trace/TraceNumbers.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString Number(double v)
+{
+    return QString::fromStdString(DoubleText(v));
+}
+
+QString Pair(const QString &x, const QString &y)
+{
+    return QStringLiteral("(%1, %2)").arg(x, y);
+}
+
+QString VectorText(const GridVector &v)
+{
+    return Pair(Number(v.x), Number(v.y));
+}
+
+// The last edge up to afterEdge (1..4) whose action was the given one, or 0.
+int LastEdgeWith(const ClipTrace &trace, int afterEdge, EdgeAction action)
+{
+    for (int j = afterEdge; j >= 1; --j)
+        if (trace.edges[j - 1].action == action)
+            return j;
+    return 0;
+}
+
+bool RejectedBefore(const ClipTrace &trace, int edge)
+{
+    return LastEdgeWith(trace, edge - 1, EdgeAction::Reject) > 0;
+}
+
+QString EdgeSentence(const ClipTrace &trace, int j)
+{
+    const EdgeStep &e = trace.edges[j - 1];
+    const QString edge = QString::number(j);
+    const bool again = RejectedBefore(trace, j);
+    const QString rejected = again ? Tr("so it is rejected again.") : Tr("so it is rejected: t_enter := 1, t_leave := 0.");
+    if (e.DN == 0) {
+        if (e.N == GridPoint{0, 0})
+            return Tr("Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a parallel "
+                      "edge on its inner side; nothing changes.")
+                .arg(edge);
+        if (trace.D.x == 0 && trace.D.y == 0)
+            return e.action == EdgeAction::Reject
+                       ? Tr("D = (0, 0): the segment is a single point, and W·N = %1 < 0 puts it outside edge %2, %3")
+                             .arg(Number(e.WN), edge, rejected)
+                       : Tr("D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side "
+                            "of edge %2; nothing changes.")
+                             .arg(Number(e.WN), edge);
+        return e.action == EdgeAction::Reject
+                   ? Tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it outside, %3")
+                         .arg(edge, Number(e.WN), rejected)
+                   : Tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the inner "
+                        "side; nothing changes.")
+                         .arg(edge, Number(e.WN));
+    }
+    const QString t = TFraction(e);
+    if (e.DN > 0) {
+        switch (e.action) {
+        case EdgeAction::Enter:
+            return Tr("D·N > 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 to %2.")
+                .arg(edge, t, RangeFraction(trace, j - 1, true));
+        case EdgeAction::Reject:
+            return Tr("D·N > 0 and t = %2 > 1: the segment would enter the inner side of edge %1 only beyond its "
+                      "end, %3")
+                .arg(edge, t, rejected);
+        default:
+            return Tr("D·N > 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; "
+                      "nothing changes.")
+                .arg(edge, t, RangeFraction(trace, j - 1, true));
+        }
+    }
+    switch (e.action) {
+    case EdgeAction::Leave:
+        return Tr("D·N < 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to %2.")
+            .arg(edge, t, RangeFraction(trace, j - 1, false));
+    case EdgeAction::Reject:
+        return Tr("D·N < 0 and t = %2 < 0: the segment left the inner side of edge %1 before its start, %3")
+            .arg(edge, t, rejected);
+    default:
+        return Tr("D·N < 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; "
+                  "nothing changes.")
+            .arg(edge, t, RangeFraction(trace, j - 1, false));
+    }
+}
+
+} // namespace
+
+int EdgeOfStep(int step)
+{
+    return step >= 1 && step <= 4 ? step : 0;
+}
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("Steps", text);
+}
+
+QString StepSentence(const ClipTrace &trace, int step)
+{
+    if (step == 0) {
+        QString s = Tr("The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
+                       "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
+                       "t_leave = 1.")
+                        .arg(VectorText(trace.S), VectorText(trace.D));
+        if (trace.D.x == 0 && trace.D.y == 0)
+            s += QLatin1Char(' ') + Tr("D = (0, 0): the segment is a single point, parallel to every edge.");
+        return s;
+    }
+    if (EdgeOfStep(step) != 0)
+        return EdgeSentence(trace, step);
+    const QString enter = RangeFraction(trace, 4, true), leave = RangeFraction(trace, 4, false);
+    if (!trace.visible())
+        return Tr("t_enter = %1 ≥ t_leave = %2: not visible.").arg(enter, leave);
+    return Tr("t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
+        .arg(enter, leave, VisibleEndText(trace, true), VisibleEndText(trace, false),
+             VisiblePixelText(trace, true), VisiblePixelText(trace, false));
+}
+
+QString WText(const EdgeStep &edge)
+{
+    return VectorText(edge.W);
+}
+
+QString TFraction(const EdgeStep &edge)
+{
+    return QString::fromStdString(FractionText(LowestTerms(-edge.WN, edge.DN)));
+}
+
+QString TText(const EdgeStep &edge)
+{
+    if (!edge.hasT)
+        return QStringLiteral("—");
+    const QString fraction = TFraction(edge), value = Number(edge.t);
+    return fraction == value ? value : fraction + QStringLiteral(" = ") + value;
+}
+
+QString EffectText(const ClipTrace &trace, int j)
+{
+    const EdgeStep &e = trace.edges[j - 1];
+    const bool again = RejectedBefore(trace, j);
+    if (e.DN == 0) {
+        if (e.N == GridPoint{0, 0})
+            return Tr("no normal: nothing");
+        if (e.action == EdgeAction::Reject)
+            return again ? Tr("parallel, outside: rejected again") : Tr("parallel, outside: rejected");
+        return Tr("parallel, inside: nothing");
+    }
+    if (e.DN > 0) {
+        switch (e.action) {
+        case EdgeAction::Enter:
+            return Tr("entering: t_enter := t");
+        case EdgeAction::Reject:
+            return again ? Tr("entering, t > 1: rejected again") : Tr("entering, t > 1: rejected");
+        default:
+            return Tr("entering, t ≤ t_enter: nothing");
+        }
+    }
+    switch (e.action) {
+    case EdgeAction::Leave:
+        return Tr("leaving: t_leave := t");
+    case EdgeAction::Reject:
+        return again ? Tr("leaving, t < 0: rejected again") : Tr("leaving, t < 0: rejected");
+    default:
+        return Tr("leaving, t ≥ t_leave: nothing");
+    }
+}
+
+QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter)
+{
+    const int rejected = LastEdgeWith(trace, afterEdge, EdgeAction::Reject);
+    const int set = LastEdgeWith(trace, afterEdge, enter ? EdgeAction::Enter : EdgeAction::Leave);
+    if (rejected > 0 && rejected >= set) // a rejection sets the range to [1, 0], and no edge after it moves it
+        return enter ? QStringLiteral("1") : QStringLiteral("0");
+    if (set == 0)
+        return enter ? QStringLiteral("0") : QStringLiteral("1");
+    return TFraction(trace.edges[set - 1]);
+}
+
+QString ShortNumber(double v)
+{
+    const QString exact = Number(v);
+    if (exact.size() <= 7)
+        return exact;
+    return QStringLiteral("≈") + QString::number(v, 'g', 4);
+}
+
+QString VisibleEndText(const ClipTrace &trace, bool start)
+{
+    const double x = start ? trace.part.x1 : trace.part.x2, y = start ? trace.part.y1 : trace.part.y2;
+    const int set = LastEdgeWith(trace, 4, start ? EdgeAction::Enter : EdgeAction::Leave);
+    // A moved end is S + t·D with t = -W·N / D·N: its coordinates are fractions over that D·N.
+    const double denominator = set > 0 ? std::fabs(trace.edges[set - 1].DN) : 1;
+    const auto text = [&](double v) { return QString::fromStdString(FractionText(FractionNear(v, denominator))); };
+    return Pair(text(x), text(y));
+}
+
+QString VisiblePixelText(const ClipTrace &trace, bool start)
+{
+    const PixelEnd &end = start ? trace.start : trace.end;
+    const auto text = [](const PixelValue &p) {
+        const QString value = QString::fromStdString(ExtendedText(p.value));
+        const QString pixel = QString::number(p.pixel);
+        return value == pixel ? pixel : value + QStringLiteral(" → ") + pixel;
+    };
+    return Pair(text(end.x), text(end.y));
+}

@@ -1,0 +1,35 @@
+// The words and numbers of the step view, read from the pass's record: what each step did and why,
+// the table's cells, and the short labels on the field. Translatable (context "Steps").
+#pragma once
+
+#include "clip/CyrusBeck.h"
+
+#include <QString>
+
+// The steps of one pass: the set-up, edges 1..4, the result.
+constexpr int kStepCount = 6;
+// The edge a step works through, 1..4, or 0 for the set-up and the result.
+int EdgeOfStep(int step);
+
+QString Tr(const char *text);
+
+// One sentence: what the step did and why.
+QString StepSentence(const ClipTrace &trace, int step);
+
+// The table's cells of an edge: W, D·N, W·N, t as fraction and double, and the effect in words.
+QString WText(const EdgeStep &edge);
+QString TText(const EdgeStep &edge);
+QString EffectText(const ClipTrace &trace, int edge);
+
+// t of an edge as a fraction in lowest terms: "1/4", "-7".
+QString TFraction(const EdgeStep &edge);
+// t_enter or t_leave after an edge (0 for before the first) as the fraction that set it.
+QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter);
+
+// A number for a label: as it is when it is short, else four significant digits after "≈".
+QString ShortNumber(double v);
+
+// The visible part's ends as fractions, and in pixels with the values they were rounded from:
+// "(-2, -7/4)", "(240, 322.5 → 322)".
+QString VisibleEndText(const ClipTrace &trace, bool start);
+QString VisiblePixelText(const ClipTrace &trace, bool start);

@@ -1,0 +1,28 @@
+// cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: a list to
+// pick the segment from), read by cyrusbeck-trace's parser, and held to what the field shows.
+// Pure C++.
+#pragma once
+
+#include "trace/TraceInput.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+struct StepsStart
+{
+    TraceWindow window;
+    std::vector<TraceSegment> segments; // at least one
+};
+
+// What to print and the status to end with, instead of opening the window.
+struct StepsExit
+{
+    int status = 0;
+    std::string out, err;
+};
+
+// The arguments without the program's name (and without Qt's own, which the application takes).
+std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std::string> &arguments);
+
+std::string StepsHelpText();

@@ -1,0 +1,46 @@
+// The step view's field: the base picture with the step's marks painted over it, and the mouse
+// placing the window (a drag) and the segment (two clicks), each end at the nearest grid point.
+#pragma once
+
+#include "StepPicture.h"
+#include "StepsProblem.h"
+
+#include <QImage>
+#include <QWidget>
+
+class StepsField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StepsField(QWidget *parent = nullptr);
+
+    void showStep(const QImage &base, const StepPicture &picture, int AxisX, int AxisY);
+    QSize sizeHint() const override { return kFieldRect.size(); }
+
+    // The field as it stands, base and marks, in its own pixels.
+    QImage rendered() const;
+
+signals:
+    void windowDragged(const TraceWindow &window); // on every move of a drag
+    void windowPlaced(const TraceWindow &window);  // at the drag's end
+    void gridPointClicked(const GridPoint &point); // a click without a drag
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TraceWindow windowTo(const QPoint &pixel) const;
+
+    QImage m_base;
+    StepPicture m_picture;
+    int m_axisX = 300, m_axisY = 270;
+    std::optional<QPoint> m_pressedAt;
+    bool m_dragging = false;
+};
+
+// Paints the step's marks over the field.
+void PaintStepPicture(QPainter &painter, const StepPicture &picture);

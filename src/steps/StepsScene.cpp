@@ -1,0 +1,55 @@
+#include "StepsScene.h"
+
+#include "clip/ClipPress.h"
+#include "field/Grid.h"
+#include "field/NodeTable.h"
+#include "scene/SceneDrawing.h"
+#include "toolkit/Canvas.h"
+
+namespace {
+
+constexpr QSize kFieldSize(600, 540);
+
+std::int16_t PixelX(const SceneState &scene, int x)
+{
+    return static_cast<std::int16_t>(scene.AxisX + GridStep * x);
+}
+
+std::int16_t PixelY(const SceneState &scene, int y)
+{
+    return static_cast<std::int16_t>(scene.AxisY - GridStep * y);
+}
+
+} // namespace
+
+StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::optional<GridPoint> &pendingEnd)
+{
+    StepsBase base;
+    SceneState &scene = base.scene;
+    toolkit::Canvas canvas(kFieldSize);
+    ClearField(scene, canvas);
+    BuildNodeTable(scene, kFieldSize.width());
+
+    // C0..C3 = (L,B), (L,T), (R,T), (R,B), as the window tool stores them.
+    const GridCorners corners = TraceCorners(problem.window);
+    for (int k = 0; k < 4; ++k) {
+        scene.WinX[k] = PixelX(scene, corners[k].x);
+        scene.WinY[k] = PixelY(scene, corners[k].y);
+    }
+    if (!pendingEnd) {
+        ResizeSegments(scene, 1);
+        auto &s = scene.Segments.column(0);
+        s[SegX1] = PixelX(scene, problem.segment.p1.x);
+        s[SegY1] = PixelY(scene, problem.segment.p1.y);
+        s[SegX2] = PixelX(scene, problem.segment.p2.x);
+        s[SegY2] = PixelY(scene, problem.segment.p2.y);
+    }
+    DrawSegments(scene, canvas);
+    DrawClipWindow(scene, canvas);
+    if (pendingEnd)
+        DrawPoint(canvas, PixelX(scene, pendingEnd->x), PixelY(scene, pendingEnd->y));
+    if (clipped)
+        ClipSegments(scene, canvas);
+    base.image = canvas.image();
+    return base;
+}

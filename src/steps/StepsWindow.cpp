@@ -1,0 +1,432 @@
+#include "StepsWindow.h"
+
+#include "StepTexts.h"
+#include "StepsScene.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { ColumnEdge, ColumnW, ColumnDN, ColumnWN, ColumnT, ColumnEffect, ColumnCount };
+
+QString WindowText(const TraceWindow &w)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(w.left).arg(w.bottom).arg(w.right).arg(w.top);
+}
+
+QString SegmentText(const TraceSegment &s)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(s.p1.x).arg(s.p1.y).arg(s.p2.x).arg(s.p2.y);
+}
+
+} // namespace
+
+StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments, QWidget *parent)
+    : QMainWindow(parent)
+    , m_segments(segments)
+{
+    setWindowTitle(Tr("Cyrus–Beck step by step"));
+    m_problem.window = window;
+    if (!segments.empty())
+        m_problem.segment = segments.front();
+
+    m_view = new QWidget;
+    m_view->setAutoFillBackground(true);
+    m_field = new StepsField;
+    m_parameterLine = new ParameterLine;
+    m_stepLabel = new QLabel;
+    QFont bold = m_stepLabel->font();
+    bold.setBold(true);
+    m_stepLabel->setFont(bold);
+    m_sentence = new QLabel;
+    m_sentence->setWordWrap(true);
+    m_sentence->setTextFormat(Qt::PlainText);
+    m_sentence->setMinimumHeight(m_sentence->fontMetrics().lineSpacing() * 4);
+    m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_table = new QTableWidget(4, ColumnCount);
+    m_table->setHorizontalHeaderLabels({Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"),
+                                        QStringLiteral("W·N"), QStringLiteral("t"), Tr("effect")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowsHeight = m_table->horizontalHeader()->sizeHint().height() + 4 * m_table->verticalHeader()->defaultSectionSize();
+    m_table->setFixedHeight(rowsHeight + 2 * m_table->frameWidth());
+
+    auto *explanation = new QVBoxLayout;
+    explanation->addWidget(m_parameterLine);
+    explanation->addWidget(m_stepLabel);
+    explanation->addWidget(m_sentence);
+    explanation->addWidget(m_table);
+    explanation->addStretch();
+    auto *explanationPanel = new QWidget;
+    explanationPanel->setLayout(explanation);
+    explanationPanel->setMinimumWidth(600); // the table's widest row, at a classroom projector's 1280 pixels
+    auto *viewLayout = new QHBoxLayout(m_view);
+    viewLayout->addWidget(m_field, 0, Qt::AlignTop);
+    viewLayout->addWidget(explanationPanel, 1);
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(m_view);
+    layout->addWidget(buildNavigation());
+    layout->addWidget(buildInputRow());
+    setCentralWidget(central);
+    buildActions();
+
+    connect(m_field, &StepsField::windowDragged, this, [this](const TraceWindow &w) {
+        StepsProblem dragged = m_problem;
+        dragged.window = w;
+        setProblem(dragged);
+    });
+    connect(m_field, &StepsField::windowPlaced, this, [this](const TraceWindow &w) {
+        StepsProblem placed = m_problem;
+        placed.window = w;
+        setProblem(placed);
+    });
+    connect(m_field, &StepsField::gridPointClicked, this, &StepsWindow::pointClicked);
+
+    refresh();
+    m_field->setFocusPolicy(Qt::ClickFocus);
+    m_field->setFocus();
+}
+
+QWidget *StepsWindow::buildNavigation()
+{
+    m_first = new QPushButton(Tr("First"));
+    m_back = new QPushButton(Tr("Back"));
+    m_next = new QPushButton(Tr("Next"));
+    m_last = new QPushButton(Tr("Last"));
+    connect(m_first, &QPushButton::clicked, this, [this] { setStep(0); });
+    connect(m_back, &QPushButton::clicked, this, [this] { setStep(m_step - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { setStep(m_step + 1); });
+    connect(m_last, &QPushButton::clicked, this, [this] { setStep(kStepCount - 1); });
+    // Left, Right, Home and End step unless a text field takes them (it overrides these
+    // shortcuts while it has the focus); PageUp and PageDown always step.
+    const auto bind = [this](QKeySequence key, auto move) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, move);
+    };
+    bind(Qt::Key_Left, [this] { setStep(m_step - 1); });
+    bind(Qt::Key_Right, [this] { setStep(m_step + 1); });
+    bind(Qt::Key_Home, [this] { setStep(0); });
+    bind(Qt::Key_End, [this] { setStep(kStepCount - 1); });
+    bind(Qt::Key_PageUp, [this] { setStep(m_step - 1); });
+    bind(Qt::Key_PageDown, [this] { setStep(m_step + 1); });
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *button : {m_first, m_back, m_next, m_last}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget *StepsWindow::buildInputRow()
+{
+    m_windowEdit = new QLineEdit;
+    m_windowEdit->setPlaceholderText(Tr("left, bottom, right, top"));
+    m_segmentEdit = new QLineEdit;
+    m_segmentEdit->setPlaceholderText(Tr("x1, y1, x2, y2"));
+    m_inputMessage = new QLabel;
+    m_inputMessage->setStyleSheet(QStringLiteral("color: #b00020"));
+    connect(m_windowEdit, &QLineEdit::returnPressed, this, &StepsWindow::windowTyped);
+    connect(m_segmentEdit, &QLineEdit::returnPressed, this, &StepsWindow::segmentTyped);
+    m_windowEdit->installEventFilter(this);
+    m_segmentEdit->installEventFilter(this);
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(Tr("Window:")));
+    layout->addWidget(m_windowEdit);
+    layout->addWidget(new QLabel(Tr("Segment:")));
+    layout->addWidget(m_segmentEdit);
+    if (m_segments.size() > 1) {
+        m_segmentPicker = new QComboBox;
+        for (const TraceSegment &s : m_segments)
+            m_segmentPicker->addItem(SegmentText(s));
+        connect(m_segmentPicker, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+            StepsProblem picked = m_problem;
+            picked.segment = m_segments[static_cast<std::size_t>(index)];
+            setProblem(picked);
+        });
+        layout->addWidget(m_segmentPicker);
+    }
+    layout->addWidget(m_inputMessage, 1);
+    return row;
+}
+
+void StepsWindow::buildActions()
+{
+    QMenu *file = menuBar()->addMenu(Tr("&File"));
+    QAction *png = file->addAction(Tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
+    png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *pdf = file->addAction(Tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *copy = file->addAction(Tr("&Copy Table"), this, &StepsWindow::copyTable);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    file->addSeparator();
+    QAction *quit = file->addAction(Tr("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+}
+
+bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text field keeps Left, Right, Home and End for its cursor: claiming them before the
+    // window's shortcuts see them is how a widget says so.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void StepsWindow::setStep(int step)
+{
+    m_step = std::clamp(step, 0, kStepCount - 1);
+    refresh();
+}
+
+void StepsWindow::setProblem(const StepsProblem &problem)
+{
+    m_problem = problem;
+    m_pendingEnd.reset();
+    refresh();
+}
+
+void StepsWindow::refresh()
+{
+    const StepsBase base = DrawStepsBase(m_problem, m_step == kStepCount - 1);
+    m_axisX = base.scene.AxisX;
+    m_axisY = base.scene.AxisY;
+    m_trace = TraceProblem(m_problem, m_axisX, m_axisY);
+    m_field->showStep(base.image, PictureOfStep(m_trace, m_axisX, m_axisY, m_step), m_axisX, m_axisY);
+
+    const int edge = EdgeOfStep(m_step);
+    const int done = m_step == kStepCount - 1 ? 4 : edge; // edges whose rows stand in the table
+    ParameterState state;
+    state.tEnter = done > 0 ? m_trace.edges[done - 1].t_enter : 0;
+    state.tLeave = done > 0 ? m_trace.edges[done - 1].t_leave : 1;
+    state.tEnterText = RangeFraction(m_trace, done, true);
+    state.tLeaveText = RangeFraction(m_trace, done, false);
+    if (edge != 0 && m_trace.edges[edge - 1].hasT) {
+        const EdgeStep &e = m_trace.edges[edge - 1];
+        state.t = e.t;
+        const QString fraction = TFraction(e), value = ShortNumber(e.t);
+        state.tText = fraction == value ? value
+                                        : fraction + (value.startsWith(QStringLiteral("≈")) ? QStringLiteral(" ") : QStringLiteral(" = ")) + value;
+        state.tColour = EffectColour(e);
+    }
+    m_parameterLine->setState(state);
+
+    m_stepLabel->setText(Tr("Step %1 of %2").arg(m_step + 1).arg(kStepCount));
+    m_sentence->setText(StepSentence(m_trace, m_step));
+    fillTable();
+    m_first->setEnabled(m_step > 0);
+    m_back->setEnabled(m_step > 0);
+    m_next->setEnabled(m_step < kStepCount - 1);
+    m_last->setEnabled(m_step < kStepCount - 1);
+    if (!m_windowEdit->hasFocus())
+        m_windowEdit->setText(WindowText(m_problem.window));
+    if (!m_segmentEdit->hasFocus())
+        m_segmentEdit->setText(SegmentText(m_problem.segment));
+}
+
+void StepsWindow::fillTable()
+{
+    const int edge = EdgeOfStep(m_step);
+    const int done = m_step == kStepCount - 1 ? 4 : edge;
+    for (int j = 1; j <= 4; ++j) {
+        const EdgeStep &e = m_trace.edges[j - 1];
+        const bool shown = j <= done;
+        const QStringList cells{QString::number(j),
+                                shown ? WText(e) : QString(),
+                                shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.DN))) : QString(),
+                                shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.WN))) : QString(),
+                                shown ? TText(e) : QString(),
+                                shown ? EffectText(m_trace, j) : QString()};
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (j == edge) {
+                QColor background = EffectColour(e);
+                background.setAlpha(60);
+                item->setBackground(background);
+            }
+            m_table->setItem(j - 1, c, item);
+        }
+    }
+    m_table->resizeColumnsToContents();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void StepsWindow::showPending(const GridPoint &first)
+{
+    const StepsBase base = DrawStepsBase(m_problem, false, first);
+    m_field->showStep(base.image, StepPicture{}, m_axisX, m_axisY);
+    m_inputMessage->setText(Tr("Click the segment's second end."));
+}
+
+void StepsWindow::pointClicked(const GridPoint &point)
+{
+    if (!m_pendingEnd) {
+        m_pendingEnd = point;
+        showPending(point);
+        return;
+    }
+    StepsProblem placed = m_problem;
+    placed.segment = TraceSegment{*m_pendingEnd, point};
+    m_inputMessage->clear();
+    setProblem(placed);
+}
+
+void StepsWindow::reportInput(const QString &message)
+{
+    m_inputMessage->setText(message);
+}
+
+void StepsWindow::windowTyped()
+{
+    const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
+    if (const InputError *error = std::get_if<InputError>(&parsed))
+        return reportInput(Tr("Window: %1").arg(QString::fromStdString(error->message)));
+    const TraceWindow &window = std::get<TraceWindow>(parsed);
+    if (const auto outside = WindowOutsideField(window))
+        return reportInput(Tr("Window: %1").arg(QString::fromStdString(*outside)));
+    m_inputMessage->clear();
+    StepsProblem typed = m_problem;
+    typed.window = window;
+    m_windowEdit->clearFocus();
+    setProblem(typed);
+}
+
+void StepsWindow::segmentTyped()
+{
+    const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
+    if (const InputError *error = std::get_if<InputError>(&parsed))
+        return reportInput(Tr("Segment: %1").arg(QString::fromStdString(error->message)));
+    const TraceSegment &segment = std::get<TraceSegment>(parsed);
+    if (const auto outside = SegmentOutsideField(segment))
+        return reportInput(Tr("Segment: %1").arg(QString::fromStdString(*outside)));
+    m_inputMessage->clear();
+    StepsProblem typed = m_problem;
+    typed.segment = segment;
+    m_segmentEdit->clearFocus();
+    setProblem(typed);
+}
+
+bool StepsWindow::exportPng(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return reportExportFailure(path, file.errorString());
+    if (!m_view->grab().toImage().save(&file, "PNG")) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reportExportFailure(path, reason);
+    }
+    if (!file.commit())
+        return reportExportFailure(path, file.errorString());
+    return true;
+}
+
+bool StepsWindow::exportPdf(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return reportExportFailure(path, file.errorString());
+    const int shown = m_step;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(150);
+        pdf.setTitle(windowTitle());
+        pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
+        QPainter painter(&pdf);
+        for (int step = 0; step < kStepCount; ++step) {
+            if (step > 0)
+                pdf.newPage();
+            setStep(step);
+            const QSize size = m_view->size();
+            const QRect page = painter.viewport();
+            const double scale = std::min(double(page.width()) / size.width(), double(page.height()) / size.height());
+            painter.save();
+            painter.scale(scale, scale);
+            m_view->render(&painter);
+            painter.restore();
+        }
+    }
+    setStep(shown);
+    if (!file.commit())
+        return reportExportFailure(path, file.errorString());
+    return true;
+}
+
+QString StepsWindow::tableText() const
+{
+    QStringList lines{QStringList{Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"), QStringLiteral("W·N"),
+                                  QStringLiteral("t"), Tr("effect")}
+                          .join(QLatin1Char('\t'))};
+    for (int j = 1; j <= 4; ++j) {
+        const EdgeStep &e = m_trace.edges[j - 1];
+        lines << QStringList{QString::number(j), WText(e), QString::number(static_cast<long long>(e.DN)),
+                             QString::number(static_cast<long long>(e.WN)), TText(e), EffectText(m_trace, j)}
+                     .join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void StepsWindow::chooseExportPng()
+{
+    const QString path = QFileDialog::getSaveFileName(this, Tr("Export Step as PNG"),
+                                                      QStringLiteral("cyrusbeck-step-%1.png").arg(m_step + 1),
+                                                      Tr("PNG images (*.png)"));
+    if (!path.isEmpty())
+        exportPng(path);
+}
+
+void StepsWindow::chooseExportPdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, Tr("Export All Steps as PDF"),
+                                                      QStringLiteral("cyrusbeck-steps.pdf"), Tr("PDF documents (*.pdf)"));
+    if (!path.isEmpty())
+        exportPdf(path);
+}
+
+void StepsWindow::copyTable()
+{
+    QApplication::clipboard()->setText(tableText());
+}
+
+bool StepsWindow::reportExportFailure(const QString &path, const QString &reason)
+{
+    QMessageBox::warning(this, Tr("Export failed"), Tr("Could not write %1:\n%2").arg(path, reason));
+    return false;
+}
