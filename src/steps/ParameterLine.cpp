@@ -73,20 +73,24 @@ void ParameterLine::paintEvent(QPaintEvent *)
     Triangle(painter, QPointF(a, kLineY - 6), 0, 1, enterColour);
     Triangle(painter, QPointF(b, kLineY - 6), 0, 1, leaveColour);
     painter.setPen(enterColour);
-    painter.drawText(QRectF(a - 70, 2, 140, 16), Qt::AlignCenter, QStringLiteral("t_enter = ") + m_state.tEnterText);
+    painter.drawText(QRectF(a - 70, 2, 140, 16), Qt::AlignCenter,
+                     QStringLiteral("t_enter = ") + m_state.tEnterText);
     painter.setPen(leaveColour);
-    painter.drawText(QRectF(b - 70, 18, 140, 16), Qt::AlignCenter, QStringLiteral("t_leave = ") + m_state.tLeaveText);
+    painter.drawText(QRectF(b - 70, 18, 140, 16), Qt::AlignCenter,
+                     QStringLiteral("t_leave = ") + m_state.tLeaveText);
 
     if (m_state.t) {
         const Place p = placeOf(*m_state.t);
         painter.setPen(QPen(m_state.tColour, 2));
         if (p.beyond) {
             const double direction = *m_state.t < 0 ? -1 : 1;
-            painter.drawLine(QPointF(p.x - direction * 16, kLineY + 22), QPointF(p.x + direction * 8, kLineY + 22));
+            painter.drawLine(QPointF(p.x - direction * 16, kLineY + 22),
+                             QPointF(p.x + direction * 8, kLineY + 22));
             Triangle(painter, QPointF(p.x + direction * 14, kLineY + 22), direction, 0, m_state.tColour);
         } else {
             painter.drawLine(QPointF(p.x, kLineY - 10), QPointF(p.x, kLineY + 16));
         }
-        painter.drawText(QRectF(p.x - 80, kLineY + 24, 160, 16), Qt::AlignCenter, QStringLiteral("t = ") + m_state.tText);
+        painter.drawText(QRectF(p.x - 80, kLineY + 24, 160, 16), Qt::AlignCenter,
+                         QStringLiteral("t = ") + m_state.tText);
     }
 }

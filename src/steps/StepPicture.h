@@ -36,17 +36,17 @@ struct PointMark
 
 struct StepPicture
 {
-    std::array<Label, 4> corners;     // V1..V4
-    std::array<Label, 4> edgeNumbers; // at each edge's middle, outside the window
-    std::optional<QLineF> segmentLine; // the segment's whole line, across the field
-    int edge = 0;                     // the edge this step works through, 1..4, or 0
-    QLineF edgeLine;                  // that edge, from V(j-1) to Vj
-    QColor colour;                    // what the edge did: entering, leaving, parallel, nothing, rejected
-    QString effect;                   // the same in words
-    std::optional<QLineF> normal;     // one grid unit from the edge's middle along Nj
-    Label normalLabel;                // "N2 = (5, 0)"
-    std::optional<QLineF> w;          // from Vj to S
-    std::optional<PointMark> point;   // S + t·D, labelled with t
+    std::array<Label, 4> corners;       // V1..V4
+    std::array<Label, 4> edgeNumbers;   // at each edge's middle, outside the window
+    std::optional<QLineF> segmentLine;  // the segment's whole line, across the field
+    int edge = 0;                       // the edge this step works through, 1..4, or 0
+    QLineF edgeLine;                    // that edge, from V(j-1) to Vj
+    QColor colour;                      // what the edge did: entering, leaving, parallel, nothing, rejected
+    QString effect;                     // the same in words
+    std::optional<QLineF> normal;       // one grid unit from the edge's middle along Nj
+    Label normalLabel;                  // "N2 = (5, 0)"
+    std::optional<QLineF> w;            // from Vj to S
+    std::optional<PointMark> point;     // S + t·D, labelled with t
     std::vector<PointMark> visibleEnds; // the last step's visible part
 };
 

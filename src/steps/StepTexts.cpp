@@ -42,23 +42,27 @@ QString EdgeSentence(const ClipTrace &trace, int j)
     const EdgeStep &e = trace.edges[j - 1];
     const QString edge = QString::number(j);
     const bool again = RejectedBefore(trace, j);
-    const QString rejected = again ? Tr("so it is rejected again.") : Tr("so it is rejected: t_enter := 1, t_leave := 0.");
+    const QString rejected =
+        again ? Tr("so it is rejected again.") : Tr("so it is rejected: t_enter := 1, t_leave := 0.");
     if (e.DN == 0) {
         if (e.N == GridPoint{0, 0})
-            return Tr("Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a parallel "
+            return Tr("Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a "
+                      "parallel "
                       "edge on its inner side; nothing changes.")
                 .arg(edge);
         if (trace.D.x == 0 && trace.D.y == 0)
-            return e.action == EdgeAction::Reject
-                       ? Tr("D = (0, 0): the segment is a single point, and W·N = %1 < 0 puts it outside edge %2, %3")
-                             .arg(Number(e.WN), edge, rejected)
-                       : Tr("D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side "
-                            "of edge %2; nothing changes.")
-                             .arg(Number(e.WN), edge);
+            return e.action == EdgeAction::Reject ? Tr("D = (0, 0): the segment is a single point, and W·N = "
+                                                       "%1 < 0 puts it outside edge %2, %3")
+                                                        .arg(Number(e.WN), edge, rejected)
+                                                  : Tr("D = (0, 0): the segment is a single point, and W·N = "
+                                                       "%1 ≥ 0 puts it on the inner side "
+                                                       "of edge %2; nothing changes.")
+                                                        .arg(Number(e.WN), edge);
         return e.action == EdgeAction::Reject
                    ? Tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it outside, %3")
                          .arg(edge, Number(e.WN), rejected)
-                   : Tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the inner "
+                   : Tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the "
+                        "inner "
                         "side; nothing changes.")
                          .arg(edge, Number(e.WN));
     }
@@ -66,21 +70,25 @@ QString EdgeSentence(const ClipTrace &trace, int j)
     if (e.DN > 0) {
         switch (e.action) {
         case EdgeAction::Enter:
-            return Tr("D·N > 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 to %2.")
+            return Tr("D·N > 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 "
+                      "to %2.")
                 .arg(edge, t, RangeFraction(trace, j - 1, true));
         case EdgeAction::Reject:
-            return Tr("D·N > 0 and t = %2 > 1: the segment would enter the inner side of edge %1 only beyond its "
+            return Tr("D·N > 0 and t = %2 > 1: the segment would enter the inner side of edge %1 only beyond "
+                      "its "
                       "end, %3")
                 .arg(edge, t, rejected);
         default:
-            return Tr("D·N > 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; "
+            return Tr("D·N > 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = "
+                      "%3; "
                       "nothing changes.")
                 .arg(edge, t, RangeFraction(trace, j - 1, true));
         }
     }
     switch (e.action) {
     case EdgeAction::Leave:
-        return Tr("D·N < 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to %2.")
+        return Tr("D·N < 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to "
+                  "%2.")
             .arg(edge, t, RangeFraction(trace, j - 1, false));
     case EdgeAction::Reject:
         return Tr("D·N < 0 and t = %2 < 0: the segment left the inner side of edge %1 before its start, %3")
@@ -107,10 +115,11 @@ QString Tr(const char *text)
 QString StepSentence(const ClipTrace &trace, int step)
 {
     if (step == 0) {
-        QString s = Tr("The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
-                       "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
-                       "t_leave = 1.")
-                        .arg(VectorText(trace.S), VectorText(trace.D));
+        QString s =
+            Tr("The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
+               "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
+               "t_leave = 1.")
+                .arg(VectorText(trace.S), VectorText(trace.D));
         if (trace.D.x == 0 && trace.D.y == 0)
             s += QLatin1Char(' ') + Tr("D = (0, 0): the segment is a single point, parallel to every edge.");
         return s;
@@ -178,7 +187,8 @@ QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter)
 {
     const int rejected = LastEdgeWith(trace, afterEdge, EdgeAction::Reject);
     const int set = LastEdgeWith(trace, afterEdge, enter ? EdgeAction::Enter : EdgeAction::Leave);
-    if (rejected > 0 && rejected >= set) // a rejection sets the range to [1, 0], and no edge after it moves it
+    if (rejected > 0
+        && rejected >= set) // a rejection sets the range to [1, 0], and no edge after it moves it
         return enter ? QStringLiteral("1") : QStringLiteral("0");
     if (set == 0)
         return enter ? QStringLiteral("0") : QStringLiteral("1");
@@ -199,7 +209,9 @@ QString VisibleEndText(const ClipTrace &trace, bool start)
     const int set = LastEdgeWith(trace, 4, start ? EdgeAction::Enter : EdgeAction::Leave);
     // A moved end is S + t·D with t = -W·N / D·N: its coordinates are fractions over that D·N.
     const double denominator = set > 0 ? std::fabs(trace.edges[set - 1].DN) : 1;
-    const auto text = [&](double v) { return QString::fromStdString(FractionText(FractionNear(v, denominator))); };
+    const auto text = [&](double v) {
+        return QString::fromStdString(FractionText(FractionNear(v, denominator)));
+    };
     return Pair(text(x), text(y));
 }
 

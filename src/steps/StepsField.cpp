@@ -38,7 +38,8 @@ void DrawLabel(QPainter &painter, const QPointF &at, const QString &text, const 
                const QPointF &offset = QPointF(6, -6))
 {
     const QFontMetrics metrics(painter.font());
-    QRectF box(at + offset - QPointF(0, metrics.ascent()), QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height()));
+    QRectF box(at + offset - QPointF(0, metrics.ascent()),
+               QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height()));
     box.moveLeft(std::clamp(box.left(), 1.0, kFieldRect.width() - box.width() - 1));
     box.moveTop(std::clamp(box.top(), 1.0, kFieldRect.height() - box.height() - 1));
     painter.fillRect(box, QColor(255, 255, 255, 220));

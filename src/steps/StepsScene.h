@@ -16,4 +16,5 @@ struct StepsBase
 };
 
 // A pending segment (its first end placed) is drawn as a point; clipped adds the press.
-StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::optional<GridPoint> &pendingEnd = {});
+StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped,
+                        const std::optional<GridPoint> &pendingEnd = {});

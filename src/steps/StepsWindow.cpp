@@ -38,7 +38,8 @@ QString SegmentText(const TraceSegment &s)
 
 } // namespace
 
-StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments, QWidget *parent)
+StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments,
+                         QWidget *parent)
     : QMainWindow(parent)
     , m_segments(segments)
 {
@@ -70,7 +71,8 @@ StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegme
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowsHeight = m_table->horizontalHeader()->sizeHint().height() + 4 * m_table->verticalHeader()->defaultSectionSize();
+    const int rowsHeight = m_table->horizontalHeader()->sizeHint().height()
+                           + 4 * m_table->verticalHeader()->defaultSectionSize();
     m_table->setFixedHeight(rowsHeight + 2 * m_table->frameWidth());
 
     auto *explanation = new QVBoxLayout;
@@ -240,8 +242,12 @@ void StepsWindow::refresh()
         const EdgeStep &e = m_trace.edges[edge - 1];
         state.t = e.t;
         const QString fraction = TFraction(e), value = ShortNumber(e.t);
-        state.tText = fraction == value ? value
-                                        : fraction + (value.startsWith(QStringLiteral("≈")) ? QStringLiteral(" ") : QStringLiteral(" = ")) + value;
+        state.tText =
+            fraction == value
+                ? value
+                : fraction
+                      + (value.startsWith(QStringLiteral("≈")) ? QStringLiteral(" ") : QStringLiteral(" = "))
+                      + value;
         state.tColour = EffectColour(e);
     }
     m_parameterLine->setState(state);
@@ -266,12 +272,13 @@ void StepsWindow::fillTable()
     for (int j = 1; j <= 4; ++j) {
         const EdgeStep &e = m_trace.edges[j - 1];
         const bool shown = j <= done;
-        const QStringList cells{QString::number(j),
-                                shown ? WText(e) : QString(),
-                                shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.DN))) : QString(),
-                                shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.WN))) : QString(),
-                                shown ? TText(e) : QString(),
-                                shown ? EffectText(m_trace, j) : QString()};
+        const QStringList cells{
+            QString::number(j),
+            shown ? WText(e) : QString(),
+            shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.DN))) : QString(),
+            shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.WN))) : QString(),
+            shown ? TText(e) : QString(),
+            shown ? EffectText(m_trace, j) : QString()};
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (j == edge) {
@@ -376,7 +383,8 @@ bool StepsWindow::exportPdf(const QString &path)
             setStep(step);
             const QSize size = m_view->size();
             const QRect page = painter.viewport();
-            const double scale = std::min(double(page.width()) / size.width(), double(page.height()) / size.height());
+            const double scale =
+                std::min(double(page.width()) / size.width(), double(page.height()) / size.height());
             painter.save();
             painter.scale(scale, scale);
             m_view->render(&painter);
@@ -391,13 +399,17 @@ bool StepsWindow::exportPdf(const QString &path)
 
 QString StepsWindow::tableText() const
 {
-    QStringList lines{QStringList{Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"), QStringLiteral("W·N"),
-                                  QStringLiteral("t"), Tr("effect")}
+    QStringList lines{QStringList{Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"),
+                                  QStringLiteral("W·N"), QStringLiteral("t"), Tr("effect")}
                           .join(QLatin1Char('\t'))};
     for (int j = 1; j <= 4; ++j) {
         const EdgeStep &e = m_trace.edges[j - 1];
-        lines << QStringList{QString::number(j), WText(e), QString::number(static_cast<long long>(e.DN)),
-                             QString::number(static_cast<long long>(e.WN)), TText(e), EffectText(m_trace, j)}
+        lines << QStringList{QString::number(j),
+                             WText(e),
+                             QString::number(static_cast<long long>(e.DN)),
+                             QString::number(static_cast<long long>(e.WN)),
+                             TText(e),
+                             EffectText(m_trace, j)}
                      .join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -414,8 +426,9 @@ void StepsWindow::chooseExportPng()
 
 void StepsWindow::chooseExportPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, Tr("Export All Steps as PDF"),
-                                                      QStringLiteral("cyrusbeck-steps.pdf"), Tr("PDF documents (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr("Export All Steps as PDF"),
+                                     QStringLiteral("cyrusbeck-steps.pdf"), Tr("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         exportPdf(path);
 }

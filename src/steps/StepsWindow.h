@@ -23,7 +23,8 @@ class StepsWindow : public QMainWindow
 
 public:
     // segments: the list to pick the segment from (the first is shown); at least one.
-    StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments, QWidget *parent = nullptr);
+    StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments,
+                QWidget *parent = nullptr);
 
     const StepsProblem &problem() const { return m_problem; }
     const ClipTrace &trace() const { return m_trace; }

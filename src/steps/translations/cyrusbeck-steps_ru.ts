@@ -4,8 +4,226 @@
 <context>
     <name>Steps</name>
     <message>
+        <source>so it is rejected again.</source>
+        <translation>поэтому он снова отбрасывается.</translation>
+    </message>
+    <message>
+        <source>so it is rejected: t_enter := 1, t_leave := 0.</source>
+        <translation>поэтому он отбрасывается: t_enter := 1, t_leave := 0.</translation>
+    </message>
+    <message>
+        <source>Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a parallel edge on its inner side; nothing changes.</source>
+        <translation>Ребро %1 имеет нулевую длину, и у него нет нормали: D·N = W·N = 0, и правило считает его параллельным ребром, с внутренней стороны которого лежит отрезок; ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>D = (0, 0): the segment is a single point, and W·N = %1 &lt; 0 puts it outside edge %2, %3</source>
+        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 &lt; 0 помещает её снаружи ребра %2, %3</translation>
+    </message>
+    <message>
+        <source>D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side of edge %2; nothing changes.</source>
+        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 ≥ 0 помещает её с внутренней стороны ребра %2; ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 &lt; 0 puts it outside, %3</source>
+        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 &lt; 0 помещает его снаружи, %3</translation>
+    </message>
+    <message>
+        <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the inner side; nothing changes.</source>
+        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 ≥ 0 помещает его с внутренней стороны; ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>D·N &gt; 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 to %2.</source>
+        <translation>D·N &gt; 0: отрезок входит на внутреннюю сторону ребра %1; t = %2 поднимает t_enter с %3 до %2.</translation>
+    </message>
+    <message>
+        <source>D·N &gt; 0 and t = %2 &gt; 1: the segment would enter the inner side of edge %1 only beyond its end, %3</source>
+        <translation>D·N &gt; 0 и t = %2 &gt; 1: отрезок вошёл бы на внутреннюю сторону ребра %1 только за своим концом, %3</translation>
+    </message>
+    <message>
+        <source>D·N &gt; 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; nothing changes.</source>
+        <translation>D·N &gt; 0: отрезок входит на внутреннюю сторону ребра %1 при t = %2, не позже t_enter = %3; ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>D·N &lt; 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to %2.</source>
+        <translation>D·N &lt; 0: отрезок выходит с внутренней стороны ребра %1; t = %2 опускает t_leave с %3 до %2.</translation>
+    </message>
+    <message>
+        <source>D·N &lt; 0 and t = %2 &lt; 0: the segment left the inner side of edge %1 before its start, %3</source>
+        <translation>D·N &lt; 0 и t = %2 &lt; 0: отрезок вышел с внутренней стороны ребра %1 ещё до своего начала, %3</translation>
+    </message>
+    <message>
+        <source>D·N &lt; 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; nothing changes.</source>
+        <translation>D·N &lt; 0: отрезок выходит с внутренней стороны ребра %1 при t = %2, не раньше t_leave = %3; ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge's inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
+        <translation>Отрезок начинается в S = %1 и идёт вдоль D = %2; углы V1–V4 обходятся по часовой стрелке, и внутренняя нормаль Nj каждого ребра направлена внутрь окна. Вначале t_enter = 0, t_leave = 1.</translation>
+    </message>
+    <message>
+        <source>D = (0, 0): the segment is a single point, parallel to every edge.</source>
+        <translation>D = (0, 0): отрезок вырождается в точку, параллельную каждому ребру.</translation>
+    </message>
+    <message>
+        <source>t_enter = %1 ≥ t_leave = %2: not visible.</source>
+        <translation>t_enter = %1 ≥ t_leave = %2: отрезок невидим.</translation>
+    </message>
+    <message>
+        <source>t_enter = %1 &lt; t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
+        <translation>t_enter = %1 &lt; t_leave = %2: видимая часть идёт от %3 до %4, в пикселях от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>no normal: nothing</source>
+        <translation>нет нормали: ничего</translation>
+    </message>
+    <message>
+        <source>parallel, outside: rejected again</source>
+        <translation>параллелен, снаружи: снова отброшен</translation>
+    </message>
+    <message>
+        <source>parallel, outside: rejected</source>
+        <translation>параллелен, снаружи: отброшен</translation>
+    </message>
+    <message>
+        <source>parallel, inside: nothing</source>
+        <translation>параллелен, внутри: ничего</translation>
+    </message>
+    <message>
+        <source>entering: t_enter := t</source>
+        <translation>вход: t_enter := t</translation>
+    </message>
+    <message>
+        <source>entering, t &gt; 1: rejected again</source>
+        <translation>вход, t &gt; 1: снова отброшен</translation>
+    </message>
+    <message>
+        <source>entering, t &gt; 1: rejected</source>
+        <translation>вход, t &gt; 1: отброшен</translation>
+    </message>
+    <message>
+        <source>entering, t ≤ t_enter: nothing</source>
+        <translation>вход, t ≤ t_enter: ничего</translation>
+    </message>
+    <message>
+        <source>leaving: t_leave := t</source>
+        <translation>выход: t_leave := t</translation>
+    </message>
+    <message>
+        <source>leaving, t &lt; 0: rejected again</source>
+        <translation>выход, t &lt; 0: снова отброшен</translation>
+    </message>
+    <message>
+        <source>leaving, t &lt; 0: rejected</source>
+        <translation>выход, t &lt; 0: отброшен</translation>
+    </message>
+    <message>
+        <source>leaving, t ≥ t_leave: nothing</source>
+        <translation>выход, t ≥ t_leave: ничего</translation>
+    </message>
+    <message>
         <source>Cyrus–Beck step by step</source>
         <translation>Кирус–Бек по шагам</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>ребро</translation>
+    </message>
+    <message>
+        <source>effect</source>
+        <translation>действие</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>left, bottom, right, top</source>
+        <translation>левая, нижняя, правая, верхняя</translation>
+    </message>
+    <message>
+        <source>x1, y1, x2, y2</source>
+        <translation>x1, y1, x2, y2</translation>
+    </message>
+    <message>
+        <source>Window:</source>
+        <translation>Окно:</translation>
+    </message>
+    <message>
+        <source>Segment:</source>
+        <translation>Отрезок:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Export Step as &amp;PNG…</source>
+        <translation>Сохранить шаг в &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>Export All Steps as P&amp;DF…</source>
+        <translation>Сохранить все шаги в P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Click the segment's second end.</source>
+        <translation>Щёлкните второй конец отрезка.</translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation>Окно: %1</translation>
+    </message>
+    <message>
+        <source>Segment: %1</source>
+        <translation>Отрезок: %1</translation>
+    </message>
+    <message>
+        <source>Export Step as PNG</source>
+        <translation>Сохранить шаг в PNG</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export All Steps as PDF</source>
+        <translation>Сохранить все шаги в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2</source>
+        <translation>Не удалось записать %1:
+%2</translation>
     </message>
 </context>
 </TS>

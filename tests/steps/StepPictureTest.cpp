@@ -1,0 +1,198 @@
+// What the step view marks on its field, over a sweep of windows and segments: every label and
+// marked point agrees with the window and segment it was made from, worked out here on their own
+// (the corners from the window's sides, each t from the edge's line, the visible part from the
+// press's clipping of the segment's pixels), and every normal's arrow points into the window.
+#include "steps/StepPicture.h"
+#include "steps/StepTexts.h"
+#include "steps/StepsProblem.h"
+#include "trace/TraceNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int AxisX = 300, AxisY = 270;
+
+QPointF Pixel(int x, int y)
+{
+    return QPointF(AxisX + GridStep * x, AxisY - GridStep * y);
+}
+
+// p/q in lowest terms, as the labels write a fraction.
+QString Fraction(long long p, long long q)
+{
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const long long g = std::gcd(p, q);
+    p /= g;
+    q /= g;
+    return q == 1 ? QString::number(p) : QStringLiteral("%1/%2").arg(p).arg(q);
+}
+
+// Where the segment's line meets edge j's line, as t: edge 1 lies on y = B, 2 on x = L, 3 on y = T
+// and 4 on x = R. Nothing when it runs parallel, or when the edge has no length and so no normal.
+std::optional<QString> ExpectedT(const TraceWindow &w, const TraceSegment &s, int j)
+{
+    const long long dx = s.p2.x - s.p1.x, dy = s.p2.y - s.p1.y;
+    if ((j % 2 == 1 && w.left == w.right) || (j % 2 == 0 && w.bottom == w.top))
+        return std::nullopt;
+    switch (j) {
+    case 1:
+        return dy == 0 ? std::nullopt : std::optional<QString>(Fraction(w.bottom - s.p1.y, dy));
+    case 2:
+        return dx == 0 ? std::nullopt : std::optional<QString>(Fraction(w.left - s.p1.x, dx));
+    case 3:
+        return dy == 0 ? std::nullopt : std::optional<QString>(Fraction(w.top - s.p1.y, dy));
+    default:
+        return dx == 0 ? std::nullopt : std::optional<QString>(Fraction(w.right - s.p1.x, dx));
+    }
+}
+
+struct Scene
+{
+    TraceWindow window;
+    TraceSegment segment;
+};
+
+// Windows of several shapes, flat ones included, and segments between a spread of the field's grid
+// points, its corner (-10, 9) among them.
+std::vector<Scene> Sweep()
+{
+    const TraceWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {1, -2, 1, 3},
+                                   {-2, 1, 4, 1},  {0, 0, 0, 0},   {3, -6, 8, 7}};
+    std::vector<GridPoint> ends;
+    for (int x = -10; x <= 9; x += 3)
+        for (int y = -8; y <= 9; y += 3)
+            ends.push_back({x, y});
+    ends.push_back({-10, 9});
+    ends.push_back({9, -8});
+    std::vector<Scene> scenes;
+    for (const TraceWindow &w : windows)
+        for (const GridPoint &a : ends)
+            for (const GridPoint &b : ends)
+                scenes.push_back({w, {a, b}});
+    return scenes;
+}
+
+TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
+{
+    int marked = 0, beyond = 0, visible = 0;
+    for (const Scene &scene : Sweep()) {
+        const TraceWindow &w = scene.window;
+        const TraceSegment &s = scene.segment;
+        const ClipTrace trace = TraceProblem({w, s}, AxisX, AxisY);
+        const QPointF corners[4] = {Pixel(w.left, w.bottom), Pixel(w.left, w.top), Pixel(w.right, w.top),
+                                    Pixel(w.right, w.bottom)};
+        const GridPoint normals[4] = {
+            {0, w.right - w.left}, {w.top - w.bottom, 0}, {0, w.left - w.right}, {w.bottom - w.top, 0}};
+        for (int step = 0; step < kStepCount; ++step) {
+            const StepPicture picture = PictureOfStep(trace, AxisX, AxisY, step);
+            const std::string where = "window " + std::to_string(w.left) + "," + std::to_string(w.bottom)
+                                      + "," + std::to_string(w.right) + "," + std::to_string(w.top)
+                                      + " segment " + std::to_string(s.p1.x) + "," + std::to_string(s.p1.y)
+                                      + " -> " + std::to_string(s.p2.x) + "," + std::to_string(s.p2.y)
+                                      + " step " + std::to_string(step + 1);
+            for (int k = 0; k < 4; ++k) {
+                ASSERT_EQ(picture.corners[k].at, corners[k]) << where;
+                ASSERT_EQ(picture.corners[k].text, QStringLiteral("V%1").arg(k + 1)) << where;
+            }
+            const int j = picture.edge;
+            ASSERT_EQ(j, step >= 1 && step <= 4 ? step : 0) << where;
+            if (j != 0) {
+                const GridPoint n = normals[j - 1];
+                ASSERT_EQ(picture.normalLabel.text, QStringLiteral("N%1 = (%2, %3)").arg(j).arg(n.x).arg(n.y))
+                    << where;
+                ASSERT_EQ(picture.edgeLine, QLineF(corners[(j + 2) % 4], corners[j - 1])) << where;
+                const std::optional<QString> t = ExpectedT(w, s, j);
+                ASSERT_EQ(picture.point.has_value(), t.has_value()) << where;
+                if (picture.point) {
+                    ASSERT_EQ(picture.point->text, QStringLiteral("t = ") + *t) << where;
+                    // At the pixel the press's rounding gives the record's point, shown on the
+                    // field or, beyond it, by an arrow whose tip stays inside and points its way.
+                    const EdgeStep &e = trace.edges[j - 1];
+                    const QPoint pixel(GridToPixelX(AxisX, e.point.x).pixel,
+                                       GridToPixelY(AxisY, e.point.y).pixel);
+                    ASSERT_EQ(picture.point->pixel, pixel) << where;
+                    ++marked;
+                    if (!picture.point->onField) {
+                        ++beyond;
+                        const QLineF arrow = picture.point->arrow;
+                        ASSERT_TRUE(QRectF(kFieldRect).contains(arrow.p2())) << where;
+                        const QPointF towards = QPointF(pixel) - arrow.p2();
+                        const QPointF along = arrow.p2() - arrow.p1();
+                        ASSERT_GT(towards.x() * along.x() + towards.y() * along.y(), 0) << where;
+                    }
+                }
+            }
+            // The last step marks the press's own ends of the visible part.
+            if (step == kStepCount - 1) {
+                const std::optional<PixelLine> press = ClipSegment(
+                    TraceCorners(w), AxisX, AxisY, AxisX + GridStep * s.p1.x, AxisY - GridStep * s.p1.y,
+                    AxisX + GridStep * s.p2.x, AxisY - GridStep * s.p2.y);
+                ASSERT_EQ(picture.visibleEnds.size(), press ? 2u : 0u) << where;
+                if (press) {
+                    ++visible;
+                    ASSERT_EQ(picture.visibleEnds[0].pixel, QPoint(press->x1, press->y1)) << where;
+                    ASSERT_EQ(picture.visibleEnds[1].pixel, QPoint(press->x2, press->y2)) << where;
+                }
+            } else {
+                ASSERT_TRUE(picture.visibleEnds.empty()) << where;
+            }
+        }
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(visible, 0);
+}
+
+// Each edge's normal is drawn one grid unit long from the edge's middle, pointing into the window:
+// towards the window's centre, in pixels.
+TEST(stepPicture, NormalsPointInwardOnEveryEdge)
+{
+    const TraceWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {3, -6, 8, 7}};
+    for (const TraceWindow &w : windows) {
+        const ClipTrace trace = TraceProblem({w, {{-5, -4}, {7, 5}}}, AxisX, AxisY);
+        const QPointF centre = (Pixel(w.left, w.bottom) + Pixel(w.right, w.top)) / 2;
+        for (int j = 1; j <= 4; ++j) {
+            const StepPicture picture = PictureOfStep(trace, AxisX, AxisY, j);
+            ASSERT_TRUE(picture.normal) << "edge " << j;
+            const QLineF normal = *picture.normal;
+            EXPECT_NEAR(normal.length(), GridStep, 1e-9) << "edge " << j;
+            EXPECT_EQ(normal.p1(), picture.edgeLine.center()) << "edge " << j;
+            const QPointF inward = centre - normal.p1(), along = normal.p2() - normal.p1();
+            EXPECT_GT(inward.x() * along.x() + inward.y() * along.y(), 0) << "edge " << j;
+            EXPECT_TRUE(QRectF(Pixel(w.left, w.top), Pixel(w.right, w.bottom)).contains(normal.p2()))
+                << "edge " << j;
+        }
+    }
+    // A window of no width: edges 1 and 3 have no normal to draw, and say so in their label.
+    const ClipTrace flat = TraceProblem({{1, -2, 1, 3}, {{1, -5}, {1, 6}}}, AxisX, AxisY);
+    for (int j : {1, 3}) {
+        const StepPicture picture = PictureOfStep(flat, AxisX, AxisY, j);
+        EXPECT_FALSE(picture.normal);
+        EXPECT_EQ(picture.normalLabel.text, QStringLiteral("N%1 = (0, 0)").arg(j));
+    }
+}
+
+// Effects are told apart by colour as well as in words.
+TEST(stepPicture, EffectsHaveColoursOfTheirOwn)
+{
+    const TraceWindow w{-2, -2, 4, 3};
+    const ClipTrace a = TraceProblem({w, {{-5, -4}, {7, 5}}}, AxisX, AxisY);  // enter, enter, leave, leave
+    const ClipTrace b = TraceProblem({w, {{-6, 5}, {-3, 6}}}, AxisX, AxisY);  // nothing, reject, ...
+    const ClipTrace p = TraceProblem({w, {{-5, -1}, {-5, 2}}}, AxisX, AxisY); // edge 4: parallel, inside
+    const QColor colours[] = {EffectColour(a.edges[0]), EffectColour(a.edges[2]), EffectColour(b.edges[0]),
+                              EffectColour(b.edges[1]), EffectColour(p.edges[3])};
+    for (int i = 0; i < 5; ++i)
+        for (int k = i + 1; k < 5; ++k)
+            EXPECT_NE(colours[i], colours[k]) << i << " " << k;
+}
+
+} // namespace

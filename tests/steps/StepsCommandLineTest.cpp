@@ -1,0 +1,91 @@
+// cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
+#include "steps/StepsCommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Refused
+{
+    std::vector<std::string> arguments;
+    std::string err;
+};
+
+TEST(stepsCommandLine, RefusesWhatTheFieldCannotShowWithOneLine)
+{
+    const std::string tryHelp = "Try 'cyrusbeck-steps --help'.\n";
+    const Refused cases[] = {
+        {{"--window=-10,-2,4,3"},
+         "cyrusbeck-steps: --window: the window's corners must be nodes of the field: x from -9 to 9 and y "
+         "from -8 "
+         "to 8\n"},
+        {{"--window=-2,-2,4,9"},
+         "cyrusbeck-steps: --window: the window's corners must be nodes of the field: x from -9 to 9 and y "
+         "from -8 "
+         "to 8\n"},
+        {{"--segment=-5,-4,7,5", "--segment=0,0,10,0"},
+         "cyrusbeck-steps: --segment 2: the segment's ends must lie on the field: x from -10 to 9 and y from "
+         "-8 to "
+         "9\n"},
+        {{"--segment=0,-9,1,1"},
+         "cyrusbeck-steps: --segment 1: the segment's ends must lie on the field: x from -10 to 9 and y from "
+         "-8 to "
+         "9\n"},
+        {{"--window=4,-2,-2,3"}, "cyrusbeck-steps: --window: left 4 is right of right -2\n"},
+        {{"--segment=1,2"}, "cyrusbeck-steps: --segment 1: expected 4 numbers (x1, y1, x2, y2), found 2\n"},
+        {{"--json"}, "cyrusbeck-steps: option --json is cyrusbeck-trace's\n" + tryHelp},
+        {{"-segment=1,2,3,4"},
+         "cyrusbeck-steps: unknown option '-segment=1,2,3,4': did you mean --segment?\n" + tryHelp},
+    };
+    for (const Refused &c : cases) {
+        const auto parsed = ParseStepsCommandLine(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<StepsExit>(parsed)) << c.err;
+        const StepsExit &exit = std::get<StepsExit>(parsed);
+        EXPECT_EQ(exit.status, 2);
+        EXPECT_EQ(exit.err, c.err);
+        EXPECT_EQ(exit.out, "");
+    }
+}
+
+TEST(stepsCommandLine, TakesTheFieldsCornersAndAListOfSegments)
+{
+    const auto parsed =
+        ParseStepsCommandLine({"--window=-9,-8,9,8", "--segment=-10,9,9,-8", "--segment", "0 0 1 1"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed));
+    const StepsStart &start = std::get<StepsStart>(parsed);
+    EXPECT_EQ(start.window.left, -9);
+    EXPECT_EQ(start.window.top, 8);
+    ASSERT_EQ(start.segments.size(), 2u);
+    EXPECT_EQ(start.segments[0].p1, (GridPoint{-10, 9}));
+    EXPECT_EQ(start.segments[1].p2, (GridPoint{1, 1}));
+}
+
+TEST(stepsCommandLine, WithoutArgumentsTheWorkedExample)
+{
+    const auto parsed = ParseStepsCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed));
+    const StepsStart &start = std::get<StepsStart>(parsed);
+    EXPECT_EQ(
+        (std::array<int, 4>{start.window.left, start.window.bottom, start.window.right, start.window.top}),
+        (std::array<int, 4>{-2, -2, 4, 3}));
+    ASSERT_EQ(start.segments.size(), 1u);
+    EXPECT_EQ(start.segments[0].p1, (GridPoint{-5, -4}));
+    EXPECT_EQ(start.segments[0].p2, (GridPoint{7, 5}));
+}
+
+TEST(stepsCommandLine, HelpAndVersion)
+{
+    const auto help = ParseStepsCommandLine({"--help"});
+    ASSERT_TRUE(std::holds_alternative<StepsExit>(help));
+    EXPECT_EQ(std::get<StepsExit>(help).status, 0);
+    EXPECT_EQ(std::get<StepsExit>(help).out, StepsHelpText());
+    EXPECT_NE(StepsHelpText().find("x from -9 to 9, y from -8 to 8"), std::string::npos);
+    const auto version = ParseStepsCommandLine({"-v"});
+    ASSERT_TRUE(std::holds_alternative<StepsExit>(version));
+    EXPECT_EQ(std::get<StepsExit>(version).out, std::string("cyrusbeck-steps ") + CYRUSBECK_VERSION + "\n");
+}
+
+} // namespace

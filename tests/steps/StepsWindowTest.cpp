@@ -1,0 +1,366 @@
+// cyrusbeck-steps' window: moving through the steps by buttons and keys, the mouse and the text
+// fields placing the window and the segment, the press's own green pixels at the last step, the
+// exports, both languages, and the scenes a student will try.
+#include "steps/StepsWindow.h"
+#include "steps/StepTexts.h"
+#include "steps/StepsScene.h"
+
+#include "clip/ClipPress.h"
+#include "field/Grid.h"
+#include "field/NodeTable.h"
+#include "scene/SceneDrawing.h"
+#include "support/MessageBoxSpy.h"
+#include "toolkit/Canvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TraceWindow kExampleWindow{-2, -2, 4, 3};
+const TraceSegment kExampleSegment{{-5, -4}, {7, 5}};
+
+QPushButton *Button(StepsWindow &window, const QString &text)
+{
+    for (QPushButton *b : window.findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QLineEdit *Edit(StepsWindow &window, int index)
+{
+    return window.findChildren<QLineEdit *>().at(index);
+}
+
+struct Move
+{
+    const char *name;
+    int from;
+    enum { Key, Click } how;
+    Qt::Key key;        // for Key
+    const char *button; // for Click
+    bool inTextField;   // the focus in the window's text field
+    int to;
+};
+
+const Move kMoves[] = {
+    {"NextButton", 0, Move::Click, Qt::Key_unknown, "Next", false, 1},
+    {"BackButton", 3, Move::Click, Qt::Key_unknown, "Back", false, 2},
+    {"FirstButton", 4, Move::Click, Qt::Key_unknown, "First", false, 0},
+    {"LastButton", 1, Move::Click, Qt::Key_unknown, "Last", false, 5},
+    {"NextAtTheEndStays", 5, Move::Key, Qt::Key_Right, nullptr, false, 5},
+    {"BackAtTheStartStays", 0, Move::Key, Qt::Key_Left, nullptr, false, 0},
+    {"Right", 2, Move::Key, Qt::Key_Right, nullptr, false, 3},
+    {"Left", 2, Move::Key, Qt::Key_Left, nullptr, false, 1},
+    {"Home", 4, Move::Key, Qt::Key_Home, nullptr, false, 0},
+    {"End", 1, Move::Key, Qt::Key_End, nullptr, false, 5},
+    {"PageDown", 2, Move::Key, Qt::Key_PageDown, nullptr, false, 3},
+    {"PageUp", 2, Move::Key, Qt::Key_PageUp, nullptr, false, 1},
+    // Keys a text field uses for its cursor do not step; PageUp and PageDown always do.
+    {"RightInTextField", 2, Move::Key, Qt::Key_Right, nullptr, true, 2},
+    {"LeftInTextField", 2, Move::Key, Qt::Key_Left, nullptr, true, 2},
+    {"HomeInTextField", 2, Move::Key, Qt::Key_Home, nullptr, true, 2},
+    {"EndInTextField", 2, Move::Key, Qt::Key_End, nullptr, true, 2},
+    {"PageDownInTextField", 2, Move::Key, Qt::Key_PageDown, nullptr, true, 3},
+    {"PageUpInTextField", 2, Move::Key, Qt::Key_PageUp, nullptr, true, 1},
+};
+
+TEST(stepsWindow, KeysAndButtonsMoveThroughTheSteps)
+{
+    for (const Move &m : kMoves) {
+        SCOPED_TRACE(m.name);
+        StepsWindow window(kExampleWindow, {kExampleSegment});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.setStep(m.from);
+        QLineEdit *text = Edit(window, 0);
+        const QString before = text->text();
+        if (m.inTextField) {
+            text->setFocus(Qt::TabFocusReason); // as a Tab gives it: the whole text selected
+            ASSERT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }));
+            text->selectAll();
+        }
+        if (m.how == Move::Click) {
+            QPushButton *button = Button(window, QString::fromLatin1(m.button));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, m.key);
+        }
+        EXPECT_EQ(window.step(), m.to);
+        EXPECT_EQ(window.stepLabel()->text(), QStringLiteral("Step %1 of 6").arg(m.to + 1));
+        EXPECT_EQ(text->text(), before) << "a key never edits the text";
+    }
+}
+
+// The field's mouse: a drag places the window, two clicks the segment, each end at the nearest grid
+// point; the marks are redrawn from the new record at once.
+TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
+{
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    StepsField *field = window.field();
+    const auto at = [](int x, int y) { return QPoint(300 + 30 * x, 270 - 30 * y); };
+    // From near grid (-3, 4) to near (2, -1): the window -3..2 across, -1..4 up.
+    QTest::mousePress(field, Qt::LeftButton, {}, at(-3, 4) + QPoint(8, -9));
+    QTest::mouseMove(field, at(0, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(2, -1) + QPoint(-10, 12)),
+                     field->mapToGlobal(QPointF(at(2, -1))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &move);
+    EXPECT_EQ(window.problem().window.left, -3) << "the window follows the drag";
+    QTest::mouseRelease(field, Qt::LeftButton, {}, at(2, -1) + QPoint(-10, 12));
+    const TraceWindow w = window.problem().window;
+    EXPECT_EQ((std::array<int, 4>{w.left, w.bottom, w.right, w.top}), (std::array<int, 4>{-3, -1, 2, 4}));
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
+    EXPECT_EQ(window.problem().segment.p1, kExampleSegment.p1) << "one click leaves the segment as it was";
+    QTest::mouseClick(field, Qt::LeftButton, {}, at(5, 6) + QPoint(0, -14));
+    EXPECT_EQ(window.problem().segment.p1, (GridPoint{-6, -5}));
+    EXPECT_EQ(window.problem().segment.p2, (GridPoint{5, 6}));
+    EXPECT_EQ(window.trace().edges[0].V, (GridPoint{-3, -1}));
+}
+
+TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
+{
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    QLineEdit *windowEdit = Edit(window, 0), *segmentEdit = Edit(window, 1);
+    windowEdit->setText(QStringLiteral("-1 -1 3 2"));
+    QTest::keyClick(windowEdit, Qt::Key_Return);
+    EXPECT_EQ(window.problem().window.right, 3);
+    segmentEdit->setText(QStringLiteral("0, 0, 9, -8"));
+    QTest::keyClick(segmentEdit, Qt::Key_Return);
+    EXPECT_EQ(window.problem().segment.p2, (GridPoint{9, -8}));
+
+    struct Refusal
+    {
+        QLineEdit *edit;
+        const char *text;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {windowEdit, "-10, 0, 3, 2",
+         "Window: the window's corners must be nodes of the field: x from -9 to 9 and y from -8 to 8"},
+        {windowEdit, "3, 0, 1, 2", "Window: left 3 is right of right 1"},
+        {segmentEdit, "0, 0, 10, 0",
+         "Segment: the segment's ends must lie on the field: x from -10 to 9 and y from -8 to 9"},
+        {segmentEdit, "0, 0, 1", "Segment: expected 4 numbers (x1, y1, x2, y2), found 3"},
+    };
+    const StepsProblem before = window.problem();
+    for (const Refusal &r : refusals) {
+        r.edit->setText(QString::fromUtf8(r.text));
+        QTest::keyClick(r.edit, Qt::Key_Return);
+        const auto labels = window.findChildren<QLabel *>();
+        const bool said = std::any_of(labels.begin(), labels.end(),
+                                      [&](QLabel *l) { return l->text() == QString::fromUtf8(r.message); });
+        EXPECT_TRUE(said) << r.text;
+        EXPECT_EQ(window.problem().window.left, before.window.left) << r.text;
+        EXPECT_EQ(window.problem().segment.p2, before.segment.p2) << r.text;
+    }
+}
+
+// The last step's base picture is the program's: the same scene drawn by the program's routines
+// and pressed by its clipping gives the same pixels, green ones included.
+TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
+{
+    const StepsProblem problems[] = {
+        {kExampleWindow, kExampleSegment},
+        {{-9, -8, -8, -7}, {{-8, 4}, {-9, -8}}}, // a half pixel in the field's corner cell
+        {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},      // no width: the segment on its line, whole
+        {kExampleWindow, {{-10, 9}, {3, -3}}},   // from the field's corner
+    };
+    for (const StepsProblem &p : problems) {
+        const QImage steps = DrawStepsBase(p, true).image;
+
+        toolkit::Canvas canvas(QSize(600, 540));
+        SceneState scene;
+        ClearField(scene, canvas);
+        BuildNodeTable(scene, 600);
+        const auto px = [](int x) { return static_cast<std::int16_t>(300 + 30 * x); };
+        const auto py = [](int y) { return static_cast<std::int16_t>(270 - 30 * y); };
+        scene.WinX = {px(p.window.left), px(p.window.left), px(p.window.right), px(p.window.right)};
+        scene.WinY = {py(p.window.bottom), py(p.window.top), py(p.window.top), py(p.window.bottom)};
+        ResizeSegments(scene, 1);
+        scene.Segments.column(0) = {px(p.segment.p1.x), py(p.segment.p1.y), px(p.segment.p2.x),
+                                    py(p.segment.p2.y)};
+        DrawSegments(scene, canvas);
+        DrawClipWindow(scene, canvas);
+        ClipSegments(scene, canvas);
+        EXPECT_EQ(steps, canvas.image());
+
+        const std::optional<PixelLine> part =
+            ClipSegment(TraceCorners(p.window), 300, 270, px(p.segment.p1.x), py(p.segment.p1.y),
+                        px(p.segment.p2.x), py(p.segment.p2.y));
+        ASSERT_TRUE(part);
+        EXPECT_EQ(steps.pixelColor(part->x1, part->y1), QColor(0, 128, 0));
+        EXPECT_EQ(steps.pixelColor(part->x2, part->y2), QColor(0, 128, 0));
+    }
+    // Before the last step nothing green is drawn.
+    const QImage before = DrawStepsBase({kExampleWindow, kExampleSegment}, false).image;
+    EXPECT_NE(before.pixelColor(240, 322), QColor(0, 128, 0));
+}
+
+TEST(stepsWindow, PngExportIsTheViewAndPdfHasAPageAStep)
+{
+    QTemporaryDir dir;
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setStep(2);
+    const QString png = dir.filePath(QStringLiteral("step.png"));
+    ASSERT_TRUE(window.exportPng(png));
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+              window.view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    const QString pdf = dir.filePath(QStringLiteral("steps.pdf"));
+    ASSERT_TRUE(window.exportPdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    const auto pages =
+        QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+    EXPECT_EQ(pages, kStepCount);
+    EXPECT_EQ(window.step(), 2) << "the export leaves the view at its step";
+}
+
+// A file that cannot be written is said so, naming it and why, and nothing is left behind.
+TEST(stepsWindow, AnExportThatCannotBeWrittenSaysSoAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    const QString paths[] = {dir.filePath(QStringLiteral("missing/step.png")), dir.path()};
+    for (const QString &path : paths) {
+        for (bool pdf : {false, true}) {
+            MessageBoxSpy spy;
+            spy.closeNext();
+            EXPECT_FALSE(pdf ? window.exportPdf(path) : window.exportPng(path)) << path.toStdString();
+            const MessageBoxSpy::Seen seen = spy.seen();
+            EXPECT_TRUE(seen.shown);
+            EXPECT_EQ(seen.title, QStringLiteral("Export failed"));
+            EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Could not write %1:\n").arg(path)))
+                << seen.text.toStdString();
+            EXPECT_GT(seen.text.size(), QStringLiteral("Could not write %1:\n").arg(path).size())
+                << "a reason follows";
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(stepsWindow, TheTableCopiesAsTabSeparatedRows)
+{
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    EXPECT_EQ(window.tableText(),
+              QStringLiteral("edge\tW\tD·N\tW·N\tt\teffect\n"
+                             "1\t(-3, -2)\t54\t-12\t2/9 = 0.2222222222222222\tentering: t_enter := t\n"
+                             "2\t(-3, -7)\t60\t-15\t1/4 = 0.25\tentering: t_enter := t\n"
+                             "3\t(-9, -7)\t-54\t42\t7/9 = 0.7777777777777778\tleaving: t_leave := t\n"
+                             "4\t(-9, -2)\t-60\t45\t3/4 = 0.75\tleaving: t_leave := t\n"));
+}
+
+// The table fills row by row; the sentence says what the step did and why.
+TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
+{
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    window.setStep(2);
+    EXPECT_EQ(window.table()->item(1, 4)->text(), QStringLiteral("1/4 = 0.25"));
+    EXPECT_EQ(window.table()->item(2, 4)->text(), QString()) << "edge 3 is not worked through yet";
+    EXPECT_EQ(
+        window.sentence()->text(),
+        QStringLiteral(
+            "D·N > 0: the segment enters the inner side of edge 2; t = 1/4 raises t_enter from 2/9 to 1/4."));
+    EXPECT_EQ(window.parameterLine()->state().tEnter, 0.25);
+    EXPECT_EQ(window.parameterLine()->state().tLeave, 1);
+    window.setStep(5);
+    EXPECT_EQ(
+        window.sentence()->text(),
+        QStringLiteral("t_enter = 1/4 < t_leave = 3/4: the visible part runs from (-2, -7/4) to (4, 11/4), "
+                       "in pixels from (240, 322.5 → 322) to (420, 187.5 → 188)."));
+    EXPECT_EQ(window.table()->item(3, 5)->text(), QStringLiteral("leaving: t_leave := t"));
+}
+
+struct StudentCase
+{
+    const char *name;
+    StepsProblem problem;
+    int step;
+    const char *sentence; // a part of that step's sentence
+};
+
+const StudentCase kStudentCases[] = {
+    {"EndsOnOneNode", {kExampleWindow, {{1, 1}, {1, 1}}}, 0, "D = (0, 0): the segment is a single point"},
+    {"EndsOnOneNodeOutside",
+     {kExampleWindow, {{6, 1}, {6, 1}}},
+     4,
+     "W·N = -10 < 0 puts it outside edge 4, so it is rejected"},
+    {"WindowWithNoWidth", {{1, -2, 1, 3}, {{1, -5}, {1, 6}}}, 1, "Edge 1 has no length and so no normal"},
+    {"WindowWithNoWidthLast",
+     {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
+     5,
+     "in pixels from (330, 420) to (330, 90)"},
+    {"AlongAnEdge", {kExampleWindow, {{-2, -4}, {-2, 5}}}, 2, "runs parallel to edge 2, and W·N = 0 ≥ 0"},
+    {"ThroughACorner", {kExampleWindow, {{-8, -7}, {10, 8}}}, 2, "at t = 1/3, not after t_enter = 1/3"},
+    {"WhollyOutside", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 5, "t_enter = 1 ≥ t_leave = 0: not visible."},
+    {"RejectedAgain", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 3, "before its start, so it is rejected again."},
+    {"WhollyInside", {kExampleWindow, {{0, 0}, {1, 1}}}, 5, "the visible part runs from (0, 0) to (1, 1)"},
+};
+
+// Each scene a student will try is shown and explained at every step: never a blank or a crash.
+TEST(stepsWindow, ScenesAStudentWillTryAreExplained)
+{
+    for (const StudentCase &c : kStudentCases) {
+        SCOPED_TRACE(c.name);
+        StepsWindow window(c.problem.window, {c.problem.segment});
+        for (int step = 0; step < kStepCount; ++step) {
+            window.setStep(step);
+            EXPECT_FALSE(window.sentence()->text().isEmpty());
+            EXPECT_FALSE(window.field()->rendered().isNull());
+        }
+        window.setStep(c.step);
+        EXPECT_TRUE(window.sentence()->text().contains(QString::fromUtf8(c.sentence)))
+            << window.sentence()->text().toStdString();
+    }
+}
+
+// With the Russian translation installed every text the window shows is Russian; without it,
+// English.
+TEST(stepsWindow, BothLanguagesLoad)
+{
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral(":/i18n/cyrusbeck-steps_ru.qm")));
+    QApplication::installTranslator(&russian);
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    const QRegularExpression english(QStringLiteral("\\b(the|segment|edge|step|of)\\b"));
+    for (const StudentCase &c : kStudentCases) {
+        StepsWindow window(c.problem.window, {c.problem.segment});
+        for (int step = 0; step < kStepCount; ++step) {
+            window.setStep(step);
+            const QString sentence = window.sentence()->text();
+            EXPECT_TRUE(sentence.contains(cyrillic)) << sentence.toStdString();
+            EXPECT_FALSE(sentence.contains(english)) << sentence.toStdString();
+            for (int j = 1; j <= 4; ++j)
+                EXPECT_TRUE(EffectText(window.trace(), j).contains(cyrillic)) << c.name << " edge " << j;
+        }
+    }
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Кирус–Бек по шагам"));
+    EXPECT_EQ(window.stepLabel()->text(), QStringLiteral("Шаг 1 из 6"));
+    EXPECT_NE(Button(window, QStringLiteral("Вперёд")), nullptr);
+    QApplication::removeTranslator(&russian);
+
+    StepsWindow untranslated(kExampleWindow, {kExampleSegment});
+    EXPECT_EQ(untranslated.windowTitle(), QStringLiteral("Cyrus–Beck step by step"));
+    EXPECT_NE(Button(untranslated, QStringLiteral("Next")), nullptr);
+}
+
+} // namespace
