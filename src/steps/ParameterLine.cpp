@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMargin = 56; // room at either end for a t beyond [0, 1]
@@ -21,6 +23,13 @@ void Triangle(QPainter &painter, QPointF tip, double ux, double uy, const QColor
     path.lineTo(base - across);
     path.closeSubpath();
     painter.fillPath(path, colour);
+}
+
+// A label's box centred on x, held inside the widget.
+QRectF LabelBox(double x, double y, double widgetWidth)
+{
+    constexpr double width = 160, height = 16;
+    return QRectF(std::clamp(x - width / 2, 0.0, widgetWidth - width), y, width, height);
 }
 
 } // namespace
@@ -73,10 +82,10 @@ void ParameterLine::paintEvent(QPaintEvent *)
     Triangle(painter, QPointF(a, kLineY - 6), 0, 1, enterColour);
     Triangle(painter, QPointF(b, kLineY - 6), 0, 1, leaveColour);
     painter.setPen(enterColour);
-    painter.drawText(QRectF(a - 70, 2, 140, 16), Qt::AlignCenter,
+    painter.drawText(LabelBox(a, 2, width()), Qt::AlignCenter,
                      QStringLiteral("t_enter = ") + m_state.tEnterText);
     painter.setPen(leaveColour);
-    painter.drawText(QRectF(b - 70, 18, 140, 16), Qt::AlignCenter,
+    painter.drawText(LabelBox(b, 18, width()), Qt::AlignCenter,
                      QStringLiteral("t_leave = ") + m_state.tLeaveText);
 
     if (m_state.t) {
@@ -90,7 +99,7 @@ void ParameterLine::paintEvent(QPaintEvent *)
         } else {
             painter.drawLine(QPointF(p.x, kLineY - 10), QPointF(p.x, kLineY + 16));
         }
-        painter.drawText(QRectF(p.x - 80, kLineY + 24, 160, 16), Qt::AlignCenter,
+        painter.drawText(LabelBox(p.x, kLineY + 24, width()), Qt::AlignCenter,
                          QStringLiteral("t = ") + m_state.tText);
     }
 }
