@@ -65,6 +65,12 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
     for (int j = 1; j <= 4; ++j) {
         const EdgeStep &e = trace.edges[j - 1];
         picture.corners[j - 1] = Label{pixelOf(e.V), QStringLiteral("V%1").arg(j)};
+        for (int i = 0; i < j - 1; ++i) // corners on one node (a window with no area) share one label
+            if (!picture.corners[i].text.isEmpty() && picture.corners[i].at == picture.corners[j - 1].at) {
+                picture.corners[i].text += QStringLiteral(" = V%1").arg(j);
+                picture.corners[j - 1].text.clear();
+                break;
+            }
         const QPointF from = pixelOf(trace.edges[(j + 2) % 4].V), to = pixelOf(e.V);
         const QPointF middle = (from + to) / 2;
         QPointF away = middle - centre; // the number stands outside the window

@@ -86,11 +86,14 @@ void PaintStepPicture(QPainter &painter, const StepPicture &picture)
         if (picture.normal)
             DrawArrow(painter, *picture.normal, picture.colour, 3);
         DrawLabel(painter, picture.normalLabel.at, picture.normalLabel.text, picture.colour);
+        DrawLabel(painter, picture.normalLabel.at, picture.effect, picture.colour,
+                  QPointF(6, 12)); // the colour's words
         if (picture.point)
             DrawPointMark(painter, *picture.point, picture.colour);
     }
     for (const Label &corner : picture.corners)
-        DrawLabel(painter, corner.at, corner.text, kLabelColour, QPointF(-22, -4));
+        if (!corner.text.isEmpty())
+            DrawLabel(painter, corner.at, corner.text, kLabelColour, QPointF(-22, -4));
     for (int j = 0; j < 4; ++j) {
         const Label &number = picture.edgeNumbers[j];
         const bool current = picture.edge == j + 1;

@@ -99,9 +99,14 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
                                       + " segment " + std::to_string(s.p1.x) + "," + std::to_string(s.p1.y)
                                       + " -> " + std::to_string(s.p2.x) + "," + std::to_string(s.p2.y)
                                       + " step " + std::to_string(step + 1);
+            // Each corner's name stands at its pixel, alone or in the label of the corners on that node.
             for (int k = 0; k < 4; ++k) {
                 ASSERT_EQ(picture.corners[k].at, corners[k]) << where;
-                ASSERT_EQ(picture.corners[k].text, QStringLiteral("V%1").arg(k + 1)) << where;
+                const QString name = QStringLiteral("V%1").arg(k + 1);
+                int named = 0;
+                for (const Label &label : picture.corners)
+                    named += label.at == corners[k] && label.text.split(QStringLiteral(" = ")).contains(name);
+                ASSERT_EQ(named, 1) << where << " " << name.toStdString();
             }
             const int j = picture.edge;
             ASSERT_EQ(j, step >= 1 && step <= 4 ? step : 0) << where;
