@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,9 +130,19 @@ QString StepSentence(const ClipTrace &trace, int step)
     const QString enter = RangeFraction(trace, 4, true), leave = RangeFraction(trace, 4, false);
     if (!trace.visible())
         return Tr("t_enter = %1 ≥ t_leave = %2: not visible.").arg(enter, leave);
-    return Tr("t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
-        .arg(enter, leave, VisibleEndText(trace, true), VisibleEndText(trace, false),
-             VisiblePixelText(trace, true), VisiblePixelText(trace, false));
+    QString s =
+        Tr("t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
+            .arg(enter, leave, VisibleEndText(trace, true), VisibleEndText(trace, false),
+                 VisiblePixelText(trace, true), VisiblePixelText(trace, false));
+    const bool noArea = std::any_of(trace.edges.begin(), trace.edges.end(), [](const EdgeStep &e) {
+        return e.N == GridPoint{0, 0};
+    });
+    if (noArea)
+        s += QLatin1Char(' ')
+             + Tr("The window has no area: its edges of no length neither reject nor limit, so a segment on "
+                  "its line "
+                  "is visible whole, even beyond the window's ends.");
+    return s;
 }
 
 QString WText(const EdgeStep &edge)

@@ -225,5 +225,9 @@
         <translation>Не удалось записать %1:
 %2</translation>
     </message>
+    <message>
+        <source>The window has no area: its edges of no length neither reject nor limit, so a segment on its line is visible whole, even beyond the window&apos;s ends.</source>
+        <translation>У окна нулевая площадь: его рёбра нулевой длины ничего не отбрасывают и не ограничивают, поэтому отрезок на его линии виден целиком, даже за концами окна.</translation>
+    </message>
 </context>
 </TS>
