@@ -10,6 +10,7 @@
 #include "about/avtr.h"
 #include "scene/RandomSource.h"
 #include "scene/ToolMode.h"
+#include "StressSettings.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureBox.h"
 
@@ -34,49 +35,6 @@ constexpr std::uint32_t kDefaultSeeds[] = {20240611u, 7u, 3141592653u};
 constexpr int kDefaultEvents = 10000;
 // Kept low so that every redraw stays quick; at this count the run clears or deletes instead of adding.
 constexpr int kSegmentCap = 40;
-
-// ---------------------------------------------------------------------------------------------
-// Run settings from the environment.
-
-struct StressSettings
-{
-    std::vector<std::uint32_t> seeds;
-    int events = kDefaultEvents;
-    std::string error; // set when a variable cannot be read
-};
-
-StressSettings settingsFromEnvironment()
-{
-    StressSettings settings;
-    settings.seeds.assign(std::begin(kDefaultSeeds), std::end(kDefaultSeeds));
-    if (const char *text = std::getenv("CYRUSBECK_STRESS_SEED"); text && *text) {
-        settings.seeds.clear();
-        std::stringstream list(text);
-        std::string item;
-        while (std::getline(list, item, ',')) {
-            char *end = nullptr;
-            const unsigned long long value = std::strtoull(item.c_str(), &end, 10);
-            if (item.empty() || *end != '\0' || value > std::numeric_limits<std::uint32_t>::max()) {
-                settings.error =
-                    "CYRUSBECK_STRESS_SEED must be unsigned 32-bit numbers separated by commas, not \""
-                    + std::string(text) + "\"";
-                return settings;
-            }
-            settings.seeds.push_back(static_cast<std::uint32_t>(value));
-        }
-    }
-    if (const char *text = std::getenv("CYRUSBECK_STRESS_EVENTS"); text && *text) {
-        char *end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        if (*end != '\0' || value < 1 || value > 100000000) {
-            settings.error =
-                "CYRUSBECK_STRESS_EVENTS must be a positive number, not \"" + std::string(text) + "\"";
-            return settings;
-        }
-        settings.events = static_cast<int>(value);
-    }
-    return settings;
-}
 
 // ---------------------------------------------------------------------------------------------
 // "Добавить отрезок"'s numbers from a seeded stream. The press reseeds its source; here that keeps
@@ -1040,7 +998,7 @@ protected:
 // Mixed runs: every control and every kind of mouse input, the list kept short.
 TEST_F(RandomEvents, KeepTheSceneSoundAndAsEachEventMakesIt)
 {
-    const StressSettings settings = settingsFromEnvironment();
+    const StressSettings settings = settingsFromEnvironment(kDefaultSeeds, kDefaultEvents);
     ASSERT_TRUE(settings.error.empty()) << settings.error;
     for (const std::uint32_t seed : settings.seeds) {
         startRun(seed, settings.events, "mixed");
@@ -1071,7 +1029,7 @@ TEST_F(RandomEvents, KeepTheSceneSoundAndAsEachEventMakesIt)
 // Each redraw takes long here, so this runs the first seed only, with a fiftieth of the events.
 TEST_F(RandomEvents, StayWithinAFullList)
 {
-    const StressSettings settings = settingsFromEnvironment();
+    const StressSettings settings = settingsFromEnvironment(kDefaultSeeds, kDefaultEvents);
     ASSERT_TRUE(settings.error.empty()) << settings.error;
     const int events = std::max(1, settings.events / 50);
     const std::uint32_t seed = settings.seeds.front();
