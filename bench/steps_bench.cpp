@@ -1,0 +1,151 @@
+// How long cyrusbeck-steps takes to show a step and to follow a window drag, with the longest
+// segment its field holds, grid (-10, 9) to (9, -8), against the worked example's window.
+//
+// Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
+// share of a 60 Hz frame (16.7 ms).
+#include "steps/StepsWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+std::unique_ptr<StepsWindow> longestSegmentWindow()
+{
+    const TraceWindow window{-2, -2, 4, 3};
+    const TraceSegment longest{{-10, 9}, {9, -8}};
+    auto w = std::make_unique<StepsWindow>(window, std::vector<TraceSegment>{longest});
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// One step shown: the base picture drawn by the program's routines, the marks, the parameter line,
+// the table and the sentence, as StepsWindow::setStep leaves them for the next paint.
+void StepsSetStep(benchmark::State &state)
+{
+    const auto w = longestSegmentWindow();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 6;
+        w->setStep(step);
+    }
+}
+
+// The same, and the whole window painted at once, as the screen would get it.
+void StepsSetStepPainted(benchmark::State &state)
+{
+    const auto w = longestSegmentWindow();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 6;
+        w->setStep(step);
+        w->repaint();
+    }
+}
+
+// The field alone painted: the base picture with the step's marks over it.
+void StepsFieldRendered(benchmark::State &state)
+{
+    const auto w = longestSegmentWindow();
+    w->setStep(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w->field()->rendered());
+}
+
+// One mouse move of a window drag on the field, with the left button held: a new window, the pass
+// again, and the step redrawn through setProblem. Moves alternate between two places so that each
+// one changes the window. Arg 1: the whole window painted after each move.
+void StepsDragMove(benchmark::State &state)
+{
+    const auto w = longestSegmentWindow();
+    w->setStep(static_cast<int>(state.range(0)));
+    StepsField *field = w->field();
+    const QPointF press(189, 159);
+    QMouseEvent down(QEvent::MouseButtonPress, press, field->mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(field, &down);
+    const QPointF targets[2] = {QPointF(459, 351), QPointF(519, 441)};
+    const bool painted = state.range(1) != 0;
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at = targets[i ^= 1];
+        QMouseEvent move(QEvent::MouseMove, at, field->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        if (painted)
+            w->repaint();
+    }
+    const QPointF last = targets[i];
+    QMouseEvent up(QEvent::MouseButtonRelease, last, field->mapToGlobal(last), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(field, &up);
+    if (w->problem().window.left != -4)
+        state.SkipWithError("the drag did not place the window");
+}
+
+BENCHMARK(StepsSetStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsSetStepPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsFieldRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsDragMove)->Args({0, 0})->Args({5, 0})->Args({0, 1})->Args({5, 1})->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's median CPU time (or its first run's) while the console shows the table.
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            const std::string &args = run.run_name.args;
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            if (median || !m_ms.count(name))
+                m_ms[name] = ms;
+        }
+    }
+
+    void printSummary() const
+    {
+        std::printf("\ncyrusbeck-steps, the longest segment (-10, 9)-(9, -8) (median CPU time per call):\n");
+        for (const auto &[name, ms] : m_ms) {
+            std::printf("  %-28s %8.3f ms = %5.1f %% of a 60 Hz frame (16.7 ms)\n", name.c_str(), ms,
+                        100 * ms / kFrameMs);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_ms; // by name, so that a benchmark's arguments stand together
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printSummary();
+    return 0;
+}
