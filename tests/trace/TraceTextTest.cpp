@@ -5,10 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -121,15 +121,15 @@ TEST(traceText, AWindowWithNoAreaIsExplained)
 // a whole number is written whole everywhere, never with an exponent.
 TEST(traceText, NumbersAreWrittenOneWayWithNoNegativeZero)
 {
-    const std::regex negativeZero(R"((^|[^0-9.])-0([^.0-9]|$))");
+    const QRegularExpression negativeZero(QStringLiteral(R"((^|[^0-9.])-0([^.0-9]|$))"));
     for (const auto &[window, segment] :
          {std::pair<TraceWindow, TraceSegment>{{3, -2, 3, 5}, {{1, -5}, {2, 4}}},
           {kExampleWindow, {{0, -2}, {0, 1}}},
           {kExampleWindow, {{4, 0}, {6, 0}}}}) {
         const std::string text = TraceText(window, segment, Clip(window, segment));
         const std::string json = TraceJson(1, window, segment, Clip(window, segment));
-        EXPECT_FALSE(std::regex_search(text, negativeZero)) << text;
-        EXPECT_FALSE(std::regex_search(json, negativeZero)) << json;
+        EXPECT_FALSE(QString::fromStdString(text).contains(negativeZero)) << text;
+        EXPECT_FALSE(QString::fromStdString(json).contains(negativeZero)) << json;
     }
     const std::string far = Text(kExampleWindow, {{100000, 0}, {-100000, 1}});
     EXPECT_NE(far.find("Segment (100000, 0) -> (-100000, 1), in pixels (3000300, 270) -> (-2999700, 240)"),
