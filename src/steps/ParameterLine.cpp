@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kMargin = 56; // room at either end for a t beyond [0, 1]
-constexpr int kLineY = 44;
+constexpr int kLineY = 52;  // below the two labels of the range and their markers
 
 // A filled triangle pointing along (ux, uy), a unit vector, with its point at tip.
 void Triangle(QPainter &painter, QPointF tip, double ux, double uy, const QColor &colour)
@@ -37,7 +37,7 @@ QRectF LabelBox(double x, double y, double widgetWidth)
 ParameterLine::ParameterLine(QWidget *parent)
     : QWidget(parent)
 {
-    setMinimumSize(360, 84);
+    setMinimumSize(360, 96);
 }
 
 void ParameterLine::setState(const ParameterState &state)

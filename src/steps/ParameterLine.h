@@ -26,7 +26,7 @@ public:
     explicit ParameterLine(QWidget *parent = nullptr);
     void setState(const ParameterState &state);
     const ParameterState &state() const { return m_state; }
-    QSize sizeHint() const override { return QSize(560, 84); }
+    QSize sizeHint() const override { return QSize(560, 96); }
 
     // Where a t lies on the line, in the widget's pixels, and whether it had to be held at an end.
     struct Place

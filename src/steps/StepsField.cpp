@@ -96,6 +96,8 @@ void PaintStepPicture(QPainter &painter, const StepPicture &picture)
             DrawLabel(painter, corner.at, corner.text, kLabelColour, QPointF(-22, -4));
     for (int j = 0; j < 4; ++j) {
         const Label &number = picture.edgeNumbers[j];
+        if (number.text.isEmpty())
+            continue;
         const bool current = picture.edge == j + 1;
         DrawLabel(painter, number.at, number.text, current ? picture.colour : kLabelColour, QPointF(-5, 6));
     }

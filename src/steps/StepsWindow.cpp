@@ -68,7 +68,8 @@ StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegme
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true); // the effect's words take what is left
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int rowsHeight = m_table->horizontalHeader()->sizeHint().height()
@@ -263,6 +264,8 @@ void StepsWindow::refresh()
         m_windowEdit->setText(WindowText(m_problem.window));
     if (!m_segmentEdit->hasFocus())
         m_segmentEdit->setText(SegmentText(m_problem.segment));
+    if (m_pendingEnd) // a segment's first end stays shown, whatever step is looked at meanwhile
+        showPending(*m_pendingEnd);
 }
 
 void StepsWindow::fillTable()
@@ -289,8 +292,6 @@ void StepsWindow::fillTable()
             m_table->setItem(j - 1, c, item);
         }
     }
-    m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void StepsWindow::showPending(const GridPoint &first)

@@ -125,6 +125,13 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
 
     QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
     EXPECT_EQ(window.problem().segment.p1, kExampleSegment.p1) << "one click leaves the segment as it was";
+    // While the second end is awaited the first stays shown, whatever step is looked at.
+    window.setStep(3);
+    const QImage pending = field->rendered();
+    EXPECT_EQ(
+        pending,
+        DrawStepsBase(window.problem(), false, GridPoint{-6, -5}).image.convertToFormat(pending.format()))
+        << "the window and the first end's marker, not the old segment";
     QTest::mouseClick(field, Qt::LeftButton, {}, at(5, 6) + QPoint(0, -14));
     EXPECT_EQ(window.problem().segment.p1, (GridPoint{-6, -5}));
     EXPECT_EQ(window.problem().segment.p2, (GridPoint{5, 6}));
