@@ -4,6 +4,7 @@
 
 #include "ClipPrinters.h"
 #include "ClipWindows.h"
+#include "support/StandardAxes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr int AxisX = 300;
-constexpr int AxisY = 270;
+constexpr int AxisX = StandardAxisX;
+constexpr int AxisY = StandardAxisY;
 
 // The window of the worked example: grid x -2..4, y -2..3, pixels (240..420, 180..330).
 const GridCorners kExample = Window(-2, -2, 4, 3);

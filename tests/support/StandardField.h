@@ -2,14 +2,15 @@
 #pragma once
 
 #include "field/NodeTable.h"
+#include "support/StandardAxes.h"
 
 inline FieldState standardField()
 {
     FieldState field;
     field.VLineCount = 20;
     field.HLineCount = 18;
-    field.AxisX = 300;
-    field.AxisY = 270;
+    field.AxisX = StandardAxisX;
+    field.AxisY = StandardAxisY;
     BuildNodeTable(field, 600);
     return field;
 }
