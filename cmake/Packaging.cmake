@@ -49,7 +49,7 @@ if(CYRUSBECK_TRACE_MANPAGE)
 elseif(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
   add_custom_command(OUTPUT ${packaging_out}/cyrusbeck-trace.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-    COMMAND ${HELP2MAN} --no-info --section=1
+    COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8 # the help has a UTF-8 "·"
             "--name=worked solutions of the Cyrus-Beck line clipping pass"
             --output=${packaging_out}/cyrusbeck-trace.1 $<TARGET_FILE:cyrusbeck-trace>
     DEPENDS cyrusbeck-trace
@@ -62,13 +62,10 @@ if(TARGET cyrusbeck-trace AND (CYRUSBECK_TRACE_MANPAGE OR (HELP2MAN AND NOT CMAK
   install(FILES ${packaging_out}/cyrusbeck-trace.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-# The Debian documents: the machine-readable copyright, the changelog and the warnings lintian
-# is told to expect, each with its reason.
+# The Debian documents: the machine-readable copyright and the changelog.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
 add_gzipped(changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/changelog)
 install(FILES ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cyrusbeck)
 
 get_property(gzipped GLOBAL PROPERTY CYRUSBECK_GZIPPED)
 add_custom_target(packaging_documents ALL DEPENDS ${gzipped})
