@@ -62,10 +62,13 @@ if(TARGET cyrusbeck-trace AND (CYRUSBECK_TRACE_MANPAGE OR (HELP2MAN AND NOT CMAK
   install(FILES ${packaging_out}/cyrusbeck-trace.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-# The Debian documents: the machine-readable copyright and the changelog.
+# The Debian documents: the machine-readable copyright, the changelog, and the warnings lintian
+# is told to expect, each with its reason.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
 add_gzipped(changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/changelog)
 install(FILES ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cyrusbeck)
 
 get_property(gzipped GLOBAL PROPERTY CYRUSBECK_GZIPPED)
 add_custom_target(packaging_documents ALL DEPENDS ${gzipped})
