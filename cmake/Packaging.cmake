@@ -1,12 +1,17 @@
-# Installing the program (and cyrusbeck-trace beside it) with its desktop entry, its AppStream
-# metainfo (for software centres) and its icon in the hicolor theme's sizes, and packaging it as a
-# .deb with CPack.
+# Installing the programs with their desktop entries, the AppStream metainfo (for software centres),
+# the icon in the hicolor theme's sizes, the manual pages and the Debian documents, and packaging
+# it all as a .deb with CPack (tools/package).
 include(GNUInstallDirs)
 
-# The program and its companions: the worked solution on the command line, and the pass step by step.
-install(TARGETS cyrusbeck cyrusbeck-trace cyrusbeck-steps RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/cyrusbeck.desktop ${PROJECT_SOURCE_DIR}/resources/cyrusbeck-steps.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop programs, listed once in packaging/desktop-programs for this file and for the
+# package's scripts; each has a hand-written manual page packaging/<program>.1.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/desktop-programs CYRUSBECK_DESKTOP_PROGRAMS REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/desktop-programs)
+
+install(TARGETS ${CYRUSBECK_DESKTOP_PROGRAMS} cyrusbeck-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program ${CYRUSBECK_DESKTOP_PROGRAMS})
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.cyrusbeck.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Every size that tools/make_icon.py draws, resources/icons/<name>-<size>.png, for both programs.
@@ -19,18 +24,84 @@ foreach(icon ${icons})
           RENAME ${name}.png)
 endforeach()
 
+# Compressed as Debian wants them: gzip -9, without the name and time stamp, so that the same
+# text always gives the same bytes.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/cyrusbeck)
+set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+function(add_gzipped out_name source)
+  add_custom_command(OUTPUT ${packaging_out}/${out_name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
+    COMMAND gzip -9n -c ${source} > ${packaging_out}/${out_name}
+    DEPENDS ${source}
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY CYRUSBECK_GZIPPED ${packaging_out}/${out_name})
+endfunction()
+
+foreach(program ${CYRUSBECK_DESKTOP_PROGRAMS})
+  add_gzipped(${program}.1.gz ${PROJECT_SOURCE_DIR}/packaging/${program}.1)
+  install(FILES ${packaging_out}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# cyrusbeck-trace's manual page is its --help, made by help2man from the program built for this
+# machine. A cross-build cannot run its own, so it takes the one a native build made:
+# -DCYRUSBECK_TRACE_MANPAGE=<native build>/packaging/cyrusbeck-trace.1 (tools/package does).
+set(CYRUSBECK_TRACE_MANPAGE "" CACHE FILEPATH "A ready manual page for cyrusbeck-trace (for cross-builds)")
+find_program(HELP2MAN help2man)
+if(CYRUSBECK_TRACE_MANPAGE)
+  add_gzipped(cyrusbeck-trace.1.gz ${CYRUSBECK_TRACE_MANPAGE})
+elseif(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
+  add_custom_command(OUTPUT ${packaging_out}/cyrusbeck-trace.1
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
+    COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8 # the help has a UTF-8 "·"
+            "--name=worked solutions of the Cyrus-Beck line clipping pass"
+            --output=${packaging_out}/cyrusbeck-trace.1 $<TARGET_FILE:cyrusbeck-trace>
+    DEPENDS cyrusbeck-trace
+    VERBATIM)
+  add_gzipped(cyrusbeck-trace.1.gz ${packaging_out}/cyrusbeck-trace.1)
+else()
+  message(STATUS "No manual page for cyrusbeck-trace: help2man is missing (tools/package installs it)")
+endif()
+if(TARGET cyrusbeck-trace AND (CYRUSBECK_TRACE_MANPAGE OR (HELP2MAN AND NOT CMAKE_CROSSCOMPILING)))
+  install(FILES ${packaging_out}/cyrusbeck-trace.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The Debian documents: the machine-readable copyright, the changelog, and the warnings lintian
+# is told to expect, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
+add_gzipped(changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/changelog)
+install(FILES ${packaging_out}/changelog.Debian.gz DESTINATION ${doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cyrusbeck)
+
+get_property(gzipped GLOBAL PROPERTY CYRUSBECK_GZIPPED)
+add_custom_target(packaging_documents ALL DEPENDS ${gzipped})
+
 set(CPACK_PACKAGE_NAME cyrusbeck)
 set(CPACK_PACKAGE_VENDOR "Cyrus-Beck maintainers")
 set(CPACK_PACKAGE_CONTACT "Cyrus-Beck maintainers <maintainers@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Place segments on a square grid with a Cartesian coordinate system, drag out
+a rectangular clipping window, and the program finds and draws the visible
+part of every segment with the Cyrus-Beck parametric algorithm.
+
+cyrusbeck-trace, beside it, prints the clipping pass worked out by hand as a
+student writes it: the corners and inner normals, each edge's parameter t as
+a double and as an exact fraction, and the visible part in grid units and in
+the program's pixels.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1) # the changelog's version is 1.0.0-1
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by shlibdeps: the window-system plugin Qt loads at run time (Qt only recommends it),
 # and the face that stands in for the program's font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# CPack asks dpkg for the architecture, which is the build machine's; a cross-build names its own.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 
 include(CPack)

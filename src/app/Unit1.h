@@ -38,24 +38,27 @@ public:
     // The scene, owned by the main window.
     SceneState Scene;
 
-    toolkit::PictureControl *Image1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    toolkit::ToolButton *SpeedButton1 = nullptr;
-    toolkit::ToolButton *SpeedButton2 = nullptr;
-    toolkit::PushButton *Button1 = nullptr;
-    toolkit::PushButton *Button2 = nullptr;
-    toolkit::PushButton *Button3 = nullptr;
-    toolkit::PushButton *Button4 = nullptr;
-    toolkit::PushButton *Button5 = nullptr;
-    toolkit::PushButton *Button6 = nullptr;
-    toolkit::PushButton *Button7 = nullptr;
-    toolkit::PushButton *Button10 = nullptr;
+    // The controls keep the form designer's names; each one's caption beside it. There is no
+    // Button8 or Button9.
+    toolkit::PictureControl *Image1 = nullptr;  // the drawing field
+    QFrame *Panel1 = nullptr;                    // the tool panel right of the field
+    QLabel *Label1 = nullptr;                    // "Действия:"
+    QLabel *Label2 = nullptr;                    // "Координаты:"
+    toolkit::ToolButton *SpeedButton1 = nullptr; // "Нарисовать отрезок" (the segment tool)
+    toolkit::ToolButton *SpeedButton2 = nullptr; // "Нарисовать окно" (the window tool)
+    toolkit::PushButton *Button1 = nullptr;      // "Добавить", under "Координаты:"
+    toolkit::PushButton *Button2 = nullptr;      // "Добавить отрезок"
+    toolkit::PushButton *Button3 = nullptr;      // "Удалить линию"
+    toolkit::PushButton *Button4 = nullptr;      // "Очистить"
+    toolkit::PushButton *Button5 = nullptr;      // "Отсечь отрезки"
+    toolkit::PushButton *Button6 = nullptr;      // "Удалить", under "Координаты:"
+    toolkit::PushButton *Button7 = nullptr;      // "Выход"
+    toolkit::PushButton *Button10 = nullptr;     // "О программе"
 
     void FormCreate();
     void FormClose();
 
+    // Handlers: <control><event>, run by the control of that name.
     void SpeedButton1Click();
     void SpeedButton2Click();
     void Button1Click();

@@ -332,15 +332,22 @@ TEST_F(MainWindow, HintShowsAfterHalfASecondOfRestAndHidesLater)
 
 TEST_F(MainWindow, HintWaitsWhileTheMouseMovesOnTheButton)
 {
-    // Back and forth inside "Удалить линию" every 80 ms: the mouse never rests half a second.
+    using toolkit::HintController;
+    // Back and forth inside "Удалить линию", six moves to a hint's delay, for two delays: the
+    // mouse never rests a whole delay. A move that comes a whole delay after the one before (a
+    // stalled machine) may rightly let the hint show, so only a hint within a delay counts.
+    constexpr int kPaceMs = HintController::kShowDelayMs / 6;
     QWidget *button = form->Button3;
-    for (int step = 0; step < 16; ++step) {
+    for (int step = 0; step < 12; ++step) {
         QTest::mouseMove(button, QPoint(step % 2 ? 30 : 90, 12));
-        QTest::qWait(80);
-        ASSERT_FALSE(QToolTip::isVisible()) << "after " << (step + 1) * 80 << " ms of moving";
+        QElapsedTimer sinceMove;
+        sinceMove.start();
+        QTest::qWait(kPaceMs); // the mouse's pace, not a wait for the program
+        const bool shown = QToolTip::isVisible();
+        ASSERT_FALSE(shown && sinceMove.elapsed() < HintController::kShowDelayMs)
+            << "a hint " << sinceMove.elapsed() << " ms after a move, at step " << step;
     }
-    QTest::qWait(600);
-    EXPECT_TRUE(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000)) << "the hint never showed";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
 }
 
@@ -351,8 +358,10 @@ TEST_F(MainWindow, HintShowsOnlyWithTheMouseOnItsButton)
     QTest::mouseMove(form->Image1, QPoint(300, 300));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(form->Button10, &enter);
-    QTest::qWait(700);
-    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    // A hint would show one delay after the enter; twice the delay covers a timer that fires late
+    // on a loaded machine.
+    EXPECT_FALSE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2 * toolkit::HintController::kShowDelayMs))
+        << QToolTip::text().toStdString();
 }
 
 TEST_F(MainWindow, NamesTheProgramInTheTaskBarByTheApplicationTitle)

@@ -61,8 +61,8 @@ TEST(BuildNodeTable, TooFewLinesGiveNoNodes)
         FieldState field;
         field.VLineCount = static_cast<std::int16_t>(v);
         field.HLineCount = static_cast<std::int16_t>(h);
-        field.AxisX = 300;
-        field.AxisY = 270;
+        field.AxisX = standard_field::AxisX;
+        field.AxisY = standard_field::AxisY;
         BuildNodeTable(field, 600);
         EXPECT_LE(field.NodeCount, 0) << v << "," << h;
         EXPECT_EQ(field.Nodes.columns(), 0);

@@ -81,8 +81,8 @@ TEST(SnapToNode, EveryNodeSnapsToItself)
 TEST(SnapToNode, WithoutNodesEverythingGoesToTheOrigin)
 {
     FieldState field;
-    field.AxisX = 300;
-    field.AxisY = 270;
+    field.AxisX = standard_field::AxisX;
+    field.AxisY = standard_field::AxisY;
     EXPECT_EQ(SnapToNode(field, 45, 45), (PixelPoint{300, 270}));
 }
 

@@ -5,6 +5,8 @@
 # window; info, that window's xwininfo; X and Y, its client area's top-left on the screen (the
 # field's (0, 0); the panel starts at x = 600).
 
+. "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 work=$(mktemp -d)
 pids=() # everything started here, in order; ended in reverse on exit
 cleanup() {
@@ -19,35 +21,30 @@ trap cleanup EXIT
 # -noreset keeps it from resetting when its first client (xdpyinfo below) disconnects.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || give_up "Xvfb did not start"
+wait_until 10 test -s "$work/display" || give_up "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
 xdpyinfo >/dev/null 2>&1 || give_up "cannot connect to the display $DISPLAY"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || give_up "openbox did not start"
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 10 wm_running || give_up "openbox did not start"
 
 # The program on the X display, whatever platform the calling test run has chosen.
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 
+# The main window, 785 wide, once the window manager has framed it (its place is final then).
 window=""
-for _ in $(seq 150); do
+main_window_framed() {
+  kill -0 "$app" 2>/dev/null || give_up "the program ended before showing its window"
   for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
     [ "$(xwininfo -id "$id" | awk '/^ *Width:/ {print $2}')" = 785 ] && window=$id
   done
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || give_up "the program ended before showing its window"
-  sleep 0.2
-done
-[ -n "$window" ] || give_up "the main window (785 wide) did not show"
-sleep 0.5
+  [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+wait_until 30 main_window_framed || give_up "the main window (785 wide) did not show"
 
 info=$(xwininfo -id "$window")
 X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")

@@ -49,10 +49,21 @@ hints() {
   done
   echo "$count"
 }
+has_hint() { [ "$(hints)" -gt 0 ]; }
+no_hint() { [ "$(hints)" -eq 0 ]; }
 window_named() { xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | head -1; }
+shown() { [ -n "$(window_named "$1")" ]; }
+gone() { [ -z "$(window_named "$1")" ]; }
+# Placed by the window manager: its frame is known, and with it the window's place.
+framed() { xprop -id "$(window_named "$1")" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 at() { xdotool mousemove $((X + $1)) $((Y + $2)); }
-away() { at 700 500; sleep 0.6; } # a spot of the panel with no hint
+away() { at 700 500; wait_until 5 no_hint || fail "a hint stayed after the mouse left its button"; } # a spot of the panel with no hint
 away
+
+# What must not happen is waited for twice the hint's delay: the program would do it within one
+# turn of its event loop, and a hint would show after one delay; twice covers a timer that fires
+# late on a loaded machine, and a fault that comes later still is caught by a later check.
+never=$(hint_delay_seconds 2)
 
 # The task bar's name: the application's title, the file name up to its first dot with every
 # letter after the first in lower case.
@@ -62,22 +73,31 @@ title="${name:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${name:1}")"
 icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$icon_name" = "$title" ] || fail "the icon name is \"$icon_name\", not \"$title\""
 
-# "Удалить линию" (panel 32, 128): moved back and forth every 80 ms, no hint; at rest, its hint.
-for _ in $(seq 8); do
-  at 640 140; sleep 0.08
-  at 720 140; sleep 0.08
+# "Удалить линию" (panel 32, 128): moved back and forth, six moves to a hint's delay, for two
+# delays: no hint; at rest, its hint. A move that comes a whole delay after the one before (a stalled
+# machine) may rightly let the hint show, so only a hint within a delay of the last move counts.
+step=$(hint_delay_seconds 0.166)
+delay_ns=$(awk -v s="$(hint_delay_seconds 1)" 'BEGIN { printf "%d", s * 1e9 }')
+for _ in $(seq 6); do
+  for x in 640 720; do
+    at $x 140
+    moved=$(date +%s%N)
+    sleep "$step" # the mouse's pace, not a wait for the program
+    if has_hint && [ $(($(date +%s%N) - moved)) -lt "$delay_ns" ]; then
+      fail "a hint showed while the mouse moved on \"Удалить линию\""
+    fi
+  done
 done
-[ "$(hints)" -eq 0 ] || fail "a hint showed while the mouse moved on \"Удалить линию\""
-sleep 0.8
-[ "$(hints)" -eq 1 ] || fail "no hint after the mouse rested on \"Удалить линию\""
+wait_until 10 has_hint || fail "no hint after the mouse rested on \"Удалить линию\""
+[ "$(hints)" -eq 1 ] || fail "$(hints) hints after the mouse rested on \"Удалить линию\""
 away
 
 # The error dialog on an empty list: its frame centred on the 1024 × 768 screen.
-at 690 140; xdotool click 1; sleep 1
-error=$(window_named Error)
-if [ -z "$error" ]; then
+at 690 140; xdotool click 1
+if ! wait_until 10 framed Error; then
   fail "no error dialog after \"Удалить линию\" on an empty list"
 else
+  error=$(window_named Error)
   info=$(xwininfo -id "$error")
   ex=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   ey=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
@@ -94,64 +114,72 @@ else
   owner=$(xprop -id "$error" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
   [ -n "$owner" ] && [ $((owner)) -eq $((window)) ] || fail "the error dialog is transient for \"$owner\", not the main window"
   import -window root "$work/error.png" 2>/dev/null
-  xdotool key Return; sleep 0.5 # the dialog has the focus
-  [ -z "$(window_named Error)" ] || stop "Return did not close the error dialog"
+  xdotool key Return # the dialog has the focus
+  wait_until 10 gone Error || stop "Return did not close the error dialog"
 fi
 away
 
 # The about window, closed by a right press on its picture over the field; the mouse then moves
 # over the field, where no hint may show.
-about_open() { [ -n "$(window_named 'О программе')" ]; }
+about_open() { shown 'О программе'; }
+about_closed() { gone 'О программе'; }
 open_about() {
-  at 690 236; xdotool click 1; sleep 0.8
-  about=$(window_named 'О программе')
-  [ -n "$about" ] || stop "\"О программе\" did not open the about window"
-  info=$(xwininfo -id "$about")
+  at 690 236; xdotool click 1
+  wait_until 10 framed 'О программе' || stop "\"О программе\" did not open the about window"
+  info=$(xwininfo -id "$(window_named 'О программе')")
   AX=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   AY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 }
 for press in hold click; do
   open_about
-  xdotool mousemove $((AX + 120)) $((AY + 80)); sleep 0.3
-  if [ $press = hold ]; then xdotool mousedown 3; sleep 0.3; xdotool mouseup 3; else xdotool click 3; fi
-  sleep 0.2
-  about_open && stop "a right press on the picture left the about window open"
-  for step in 1 2 3 4 5; do at $((200 + step * 20)) 300; sleep 0.1; done
-  sleep 0.9
-  [ "$(hints)" -eq 0 ] || fail "a hint showed over the field after the about window closed ($press)"
+  xdotool mousemove $((AX + 120)) $((AY + 80))
+  if [ $press = hold ]; then
+    # Held until the window has gone: the press alone closes it.
+    xdotool mousedown 3
+    wait_until 10 about_closed || stop "a right press on the picture left the about window open"
+    xdotool mouseup 3
+  else
+    xdotool click 3
+    wait_until 10 about_closed || stop "a right click on the picture left the about window open"
+  fi
+  for step in 1 2 3 4 5; do at $((200 + step * 20)) 300; done
+  ! wait_until "$never" has_hint || fail "a hint showed over the field after the about window closed ($press)"
   away
 done
 
 # The right button pressed on the web address and held onto the picture: a left press there
 # closes the window; a plain click on the address leaves it open.
 open_about
-xdotool mousemove $((AX + 40)) $((AY + 286)) click 1; sleep 0.3
-about_open || fail "a click on the web address closed the about window"
-xdotool mousemove $((AX + 40)) $((AY + 286)) mousedown 3; sleep 0.3
-about_open || fail "a right press on the web address closed the about window"
-xdotool mousemove $((AX + 250)) $((AY + 150)); sleep 0.3
-xdotool mousedown 1; sleep 0.3
-if about_open; then
+xdotool mousemove $((AX + 40)) $((AY + 286)) click 1
+! wait_until "$never" about_closed || fail "a click on the web address closed the about window"
+xdotool mousemove $((AX + 40)) $((AY + 286)) mousedown 3
+! wait_until "$never" about_closed || fail "a right press on the web address closed the about window"
+xdotool mousemove $((AX + 250)) $((AY + 150))
+xdotool mousedown 1
+if ! wait_until 10 about_closed; then
   fail "a left press on the picture, with the right button held since the address, left the window open"
-  xdotool mouseup 1 mouseup 3; sleep 0.2
-  xdotool click 1; sleep 0.3
+  xdotool mouseup 1 mouseup 3
+  xdotool click 1
 else
-  xdotool mouseup 1 mouseup 3; sleep 0.2
+  xdotool mouseup 1 mouseup 3
 fi
-about_open && stop "the about window would not close"
+wait_until 10 about_closed || stop "the about window would not close"
 away
 
 # "Нарисовать отрезок" (panel 32, 32) down: a checkered face left of its caption.
 at 696 44; xdotool click 1; away
-import -window "$window" "$work/tool.png" 2>/dev/null || stop "import could not take the screenshot"
 # The face above the caption, 40 by 4 from (640, 34): each pixel differs from its right neighbour
 # and matches its lower right one.
-pattern=$(convert "$work/tool.png" -crop 41x5+640+34 +repage txt:- | awk 'NR > 1 {
-    split($1, at, /[,:]/); match($0, /#[0-9A-Fa-f]+/); c[at[1], at[2]] = substr($0, RSTART, RLENGTH) }
-  END { bad = 0; for (y = 0; y < 4; y++) for (x = 0; x < 40; x++)
-          if (c[x, y] == c[x + 1, y] || c[x, y] != c[x + 1, y + 1]) bad++
-        print bad }')
-[ "$pattern" = 0 ] || fail "the down tool button's face is not checkered ($pattern pixels off the pattern)"
+checkered() {
+  import -window "$window" "$work/tool.png" 2>/dev/null || stop "import could not take the screenshot"
+  pattern=$(convert "$work/tool.png" -crop 41x5+640+34 +repage txt:- | awk 'NR > 1 {
+      split($1, at, /[,:]/); match($0, /#[0-9A-Fa-f]+/); c[at[1], at[2]] = substr($0, RSTART, RLENGTH) }
+    END { bad = 0; for (y = 0; y < 4; y++) for (x = 0; x < 40; x++)
+            if (c[x, y] == c[x + 1, y] || c[x, y] != c[x + 1, y + 1]) bad++
+          print bad }')
+  [ "$pattern" = 0 ]
+}
+wait_until 10 checkered || fail "the down tool button's face is not checkered ($pattern pixels off the pattern)"
 at 696 44; xdotool click 1; away
 
 finish

@@ -37,23 +37,24 @@ H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 [ "$H" = 540 ] || fail "the main window's client area is $H high, not 540"
 echo "smoke: window $window, client area at ($X, $Y)"
 
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1 || fail "xdotool click at ($1, $2)"; sleep 0.3; }
-# Pressed buttons are clicked in their middle: panel position + 600 + (64, 12).
+# The program handles X's events in the order they come, so one action can follow another at once.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1 || fail "xdotool click at ($1, $2)"; }
+# Pressed buttons are clicked in their middle: panel position + 600 + (64, 12); button_again clicks
+# 20 pixels right of that, too far from the last press for the two to make a double click.
 button() { click $((600 + $1 + 64)) $(($2 + 12)); }
+button_again() { click $((600 + $1 + 84)) $(($2 + 12)); }
 drag() {
   xdotool mousemove $((X + $1)) $((Y + $2)) mousedown 1 \
     mousemove $((X + ($1 + $3) / 2)) $((Y + ($2 + $4) / 2)) \
     mousemove $((X + $3)) $((Y + $4)) mouseup 1 || fail "xdotool drag"
-  sleep 0.3
 }
-rest() { xdotool mousemove $((X + 700)) $((Y + 500)); sleep 0.6; } # away from the buttons: no hint
+rest() { xdotool mousemove $((X + 700)) $((Y + 500)); } # away from the buttons: no hint
 
 button 32 96          # "Нарисовать окно"
 drag 245 335 425 185  # the window: nodes (240, 330) and (420, 180)
 button 32 96          # the window tool off
 button 32 64          # "Добавить отрезок"
-rest
-button 32 64          # "Добавить отрезок" again
+button_again 32 64    # "Добавить отрезок" again
 button 32 32          # "Нарисовать отрезок"
 click 155 395         # segment A from node (150, 390) ...
 click 515 125         # ... to node (510, 120)
@@ -100,15 +101,19 @@ none 0 0 600 176 008000     no clipping above the window
 none 0 335 600 205 008000   no clipping below the window
 EOF
 
-import -window "$window" "$work/screenshot.png" 2>"$work/import.log" || fail "import could not take the screenshot"
-"$checker" "$work/screenshot.png" <"$work/expect.txt" >"$work/pixels.log" 2>&1
+# The field as it shows once the program has drawn everything it was asked to.
+field_as_expected() {
+  import -window "$window" "$work/screenshot.png" 2>"$work/import.log" || fail "import could not take the screenshot"
+  "$checker" "$work/screenshot.png" <"$work/expect.txt" >"$work/pixels.log" 2>&1
+}
+wait_until 15 field_as_expected
 status=$?
 cat "$work/pixels.log"
 [ $status -eq 0 ] || fail "the field does not show what it should"
 
 button 32 256         # "Выход"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Выход\""
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_until 10 program_ended || fail "the program did not end after \"Выход\""
 wait "$app"
 status=$?
 unset 'pids[-1]'
