@@ -36,16 +36,8 @@ fail() {
   exit 1
 }
 
-# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds (status 0)
-# or the time is up (status 1), however long COMMAND itself takes.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
+# wait_until SECONDS COMMAND..., the real-X tests' one way of waiting.
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import; do
   command -v "$tool" >/dev/null 2>&1 || fail "the tool '$tool' is missing (tools/setup installs it)"
