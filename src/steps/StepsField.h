@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class StepsField : public QWidget
 {
     Q_OBJECT

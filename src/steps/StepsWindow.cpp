@@ -275,13 +275,12 @@ void StepsWindow::fillTable()
     for (int j = 1; j <= 4; ++j) {
         const EdgeStep &e = m_trace.edges[j - 1];
         const bool shown = j <= done;
-        const QStringList cells{
-            QString::number(j),
-            shown ? WText(e) : QString(),
-            shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.DN))) : QString(),
-            shown ? QString::fromStdString(std::to_string(static_cast<long long>(e.WN))) : QString(),
-            shown ? TText(e) : QString(),
-            shown ? EffectText(m_trace, j) : QString()};
+        const QStringList cells{QString::number(j),
+                                shown ? WText(e) : QString(),
+                                shown ? QString::number(static_cast<long long>(e.DN)) : QString(),
+                                shown ? QString::number(static_cast<long long>(e.WN)) : QString(),
+                                shown ? TText(e) : QString(),
+                                shown ? EffectText(m_trace, j) : QString()};
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (j == edge) {
