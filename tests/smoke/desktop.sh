@@ -5,30 +5,7 @@
 # window; info, that window's xwininfo; X and Y, its client area's top-left on the screen (the
 # field's (0, 0); the panel starts at x = 600).
 
-. "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
-
-work=$(mktemp -d)
-pids=() # everything started here, in order; ended in reverse on exit
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to descriptor 3 once it accepts clients;
-# -noreset keeps it from resetting when its first client (xdpyinfo below) disconnects.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$work/display" || give_up "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || give_up "cannot connect to the display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_running || give_up "openbox did not start"
+. "$(dirname "${BASH_SOURCE[0]}")/xdisplay.sh"
 
 # The program on the X display, whatever platform the calling test run has chosen.
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &

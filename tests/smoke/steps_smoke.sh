@@ -14,16 +14,6 @@ program=${1:?usage: steps_smoke.sh PROGRAM PIXEL_CHECKER [KEEP_DIR]}
 checker=${2:?usage: steps_smoke.sh PROGRAM PIXEL_CHECKER [KEEP_DIR]}
 keep=${3:-}
 
-work=$(mktemp -d)
-pids=() # everything started here, in order; ended in reverse on exit
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() {
   echo "steps_smoke: FAILED: $*" >&2
   if [ -n "$keep" ]; then
@@ -36,28 +26,22 @@ fail() {
   exit 1
 }
 
-# wait_until SECONDS COMMAND..., the real-X tests' one way of waiting.
-source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
-
+# Before the display is up there is nothing to keep.
+cannot_start() {
+  echo "steps_smoke: FAILED: $*" >&2
+  exit 1
+}
 for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import; do
-  command -v "$tool" >/dev/null 2>&1 || fail "the tool '$tool' is missing (tools/setup installs it)"
+  command -v "$tool" >/dev/null 2>&1 || cannot_start "the tool '$tool' is missing (tools/setup installs it)"
 done
-[ -x "$program" ] || fail "no program at $program"
-[ -x "$checker" ] || fail "no pixel checker at $checker"
+[ -x "$program" ] || cannot_start "no program at $program"
+[ -x "$checker" ] || cannot_start "no pixel checker at $checker"
 
 # The window is 1242 pixels wide (the field and the table beside it): a 1280 × 1024 screen holds it.
-# Xvfb picks a free display itself and writes its number to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || fail "cannot connect to the display $DISPLAY"
+give_up() { fail "$@"; }
+screen=1280x1024x24
+. "$(dirname "${BASH_SOURCE[0]}")/xdisplay.sh"
 echo "steps_smoke: display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_ready || fail "openbox did not start"
 
 # No arguments: the worked example, window (-2, -2)-(4, 3) and segment (-5, -4)-(7, 5).
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
