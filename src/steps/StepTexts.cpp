@@ -145,22 +145,36 @@ QString StepSentence(const ClipTrace &trace, int step)
     return s;
 }
 
-QString WText(const EdgeStep &edge)
-{
-    return VectorText(edge.W);
-}
-
 QString TFraction(const EdgeStep &edge)
 {
     return QString::fromStdString(FractionText(LowestTerms(-edge.WN, edge.DN)));
 }
 
-QString TText(const EdgeStep &edge)
+int EdgesDone(int step)
 {
-    if (!edge.hasT)
-        return QStringLiteral("—");
-    const QString fraction = TFraction(edge), value = Number(edge.t);
-    return fraction == value ? value : fraction + QStringLiteral(" = ") + value;
+    return step == kStepCount - 1 ? 4 : EdgeOfStep(step);
+}
+
+QStringList TableHeader()
+{
+    return {Tr("edge"),          QStringLiteral("W"), QStringLiteral("D·N"), QStringLiteral("W·N"),
+            QStringLiteral("t"), Tr("effect")};
+}
+
+QStringList TableRow(const ClipTrace &trace, int j)
+{
+    const EdgeStep &e = trace.edges[j - 1];
+    QString t = QStringLiteral("—");
+    if (e.hasT) {
+        const QString fraction = TFraction(e), value = Number(e.t);
+        t = fraction == value ? value : fraction + QStringLiteral(" = ") + value;
+    }
+    return {QString::number(j),
+            VectorText(e.W),
+            QString::number(static_cast<long long>(e.DN)),
+            QString::number(static_cast<long long>(e.WN)),
+            t,
+            EffectText(trace, j)};
 }
 
 QString EffectText(const ClipTrace &trace, int j)

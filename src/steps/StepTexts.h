@@ -5,6 +5,7 @@
 #include "clip/CyrusBeck.h"
 
 #include <QString>
+#include <QStringList>
 
 // The steps of one pass: the set-up, edges 1..4, the result.
 constexpr int kStepCount = 6;
@@ -16,9 +17,14 @@ QString Tr(const char *text);
 // One sentence: what the step did and why.
 QString StepSentence(const ClipTrace &trace, int step);
 
-// The table's cells of an edge: W, D·N, W·N, t as fraction and double, and the effect in words.
-QString WText(const EdgeStep &edge);
-QString TText(const EdgeStep &edge);
+// The edges whose rows the table shows at a step: none at the set-up, up to the current edge, and
+// all four at the result.
+int EdgesDone(int step);
+
+// The table's header and an edge's row: edge, W, D·N, W·N, t as fraction and double, and the
+// effect in words.
+QStringList TableHeader();
+QStringList TableRow(const ClipTrace &trace, int edge);
 QString EffectText(const ClipTrace &trace, int edge);
 
 // t of an edge as a fraction in lowest terms: "1/4", "-7".

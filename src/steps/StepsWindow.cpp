@@ -62,8 +62,7 @@ StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegme
     m_sentence->setMinimumHeight(m_sentence->fontMetrics().lineSpacing() * 4);
     m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_table = new QTableWidget(4, ColumnCount);
-    m_table->setHorizontalHeaderLabels({Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"),
-                                        QStringLiteral("W·N"), QStringLiteral("t"), Tr("effect")});
+    m_table->setHorizontalHeaderLabels(TableHeader());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -226,14 +225,18 @@ void StepsWindow::setProblem(const StepsProblem &problem)
 
 void StepsWindow::refresh()
 {
-    const StepsBase base = DrawStepsBase(m_problem, m_step == kStepCount - 1);
+    // While a segment's first end waits for its second, the field shows that end instead of the
+    // segment and its marks, whatever step is looked at meanwhile.
+    const StepsBase base = DrawStepsBase(m_problem, m_step == kStepCount - 1 && !m_pendingEnd, m_pendingEnd);
     m_axisX = base.scene.AxisX;
     m_axisY = base.scene.AxisY;
     m_trace = TraceProblem(m_problem, m_axisX, m_axisY);
-    m_field->showStep(base.image, PictureOfStep(m_trace, m_axisX, m_axisY, m_step), m_axisX, m_axisY);
+    m_field->showStep(base.image,
+                      m_pendingEnd ? StepPicture{} : PictureOfStep(m_trace, m_axisX, m_axisY, m_step),
+                      m_axisX, m_axisY);
 
     const int edge = EdgeOfStep(m_step);
-    const int done = m_step == kStepCount - 1 ? 4 : edge; // edges whose rows stand in the table
+    const int done = EdgesDone(m_step);
     ParameterState state;
     state.tEnter = done > 0 ? m_trace.edges[done - 1].t_enter : 0;
     state.tLeave = done > 0 ? m_trace.edges[done - 1].t_leave : 1;
@@ -264,27 +267,19 @@ void StepsWindow::refresh()
         m_windowEdit->setText(WindowText(m_problem.window));
     if (!m_segmentEdit->hasFocus())
         m_segmentEdit->setText(SegmentText(m_problem.segment));
-    if (m_pendingEnd) // a segment's first end stays shown, whatever step is looked at meanwhile
-        showPending(*m_pendingEnd);
 }
 
 void StepsWindow::fillTable()
 {
     const int edge = EdgeOfStep(m_step);
-    const int done = m_step == kStepCount - 1 ? 4 : edge;
     for (int j = 1; j <= 4; ++j) {
-        const EdgeStep &e = m_trace.edges[j - 1];
-        const bool shown = j <= done;
-        const QStringList cells{QString::number(j),
-                                shown ? WText(e) : QString(),
-                                shown ? QString::number(static_cast<long long>(e.DN)) : QString(),
-                                shown ? QString::number(static_cast<long long>(e.WN)) : QString(),
-                                shown ? TText(e) : QString(),
-                                shown ? EffectText(m_trace, j) : QString()};
+        // A row not yet worked through shows its edge's number only.
+        const QStringList cells =
+            j <= EdgesDone(m_step) ? TableRow(m_trace, j) : QStringList{QString::number(j)};
         for (int c = 0; c < ColumnCount; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
+            auto *item = new QTableWidgetItem(cells.value(c));
             if (j == edge) {
-                QColor background = EffectColour(e);
+                QColor background = EffectColour(m_trace.edges[j - 1]);
                 background.setAlpha(60);
                 item->setBackground(background);
             }
@@ -293,18 +288,12 @@ void StepsWindow::fillTable()
     }
 }
 
-void StepsWindow::showPending(const GridPoint &first)
-{
-    const StepsBase base = DrawStepsBase(m_problem, false, first);
-    m_field->showStep(base.image, StepPicture{}, m_axisX, m_axisY);
-    m_inputMessage->setText(Tr("Click the segment's second end."));
-}
-
 void StepsWindow::pointClicked(const GridPoint &point)
 {
     if (!m_pendingEnd) {
         m_pendingEnd = point;
-        showPending(point);
+        m_inputMessage->setText(Tr("Click the segment's second end."));
+        refresh();
         return;
     }
     StepsProblem placed = m_problem;
@@ -399,19 +388,9 @@ bool StepsWindow::exportPdf(const QString &path)
 
 QString StepsWindow::tableText() const
 {
-    QStringList lines{QStringList{Tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"),
-                                  QStringLiteral("W·N"), QStringLiteral("t"), Tr("effect")}
-                          .join(QLatin1Char('\t'))};
-    for (int j = 1; j <= 4; ++j) {
-        const EdgeStep &e = m_trace.edges[j - 1];
-        lines << QStringList{QString::number(j),
-                             WText(e),
-                             QString::number(static_cast<long long>(e.DN)),
-                             QString::number(static_cast<long long>(e.WN)),
-                             TText(e),
-                             EffectText(m_trace, j)}
-                     .join(QLatin1Char('\t'));
-    }
+    QStringList lines{TableHeader().join(QLatin1Char('\t'))};
+    for (int j = 1; j <= 4; ++j)
+        lines << TableRow(m_trace, j).join(QLatin1Char('\t'));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

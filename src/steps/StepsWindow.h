@@ -54,7 +54,6 @@ private:
     QWidget *buildInputRow();
     QWidget *buildNavigation();
     void refresh();
-    void showPending(const GridPoint &first);
     void fillTable();
     void windowTyped();
     void segmentTyped();
