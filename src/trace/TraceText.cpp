@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,9 +31,15 @@ std::string VectorText(const GridVector &v)
 }
 
 // The segment's own end on the field: a whole grid point is a whole pixel.
+std::pair<int, int> EndPixel(GridPoint p)
+{
+    return {GridToPixelX(TraceAxisX, p.x).pixel, GridToPixelY(TraceAxisY, p.y).pixel};
+}
+
 std::string EndPixelsText(GridPoint p)
 {
-    return Pair(Int(GridToPixelX(TraceAxisX, p.x).pixel), Int(GridToPixelY(TraceAxisY, p.y).pixel));
+    const auto [x, y] = EndPixel(p);
+    return Pair(Int(x), Int(y));
 }
 
 // Columns are padded by characters, not bytes: "D·N" is three wide.
@@ -268,7 +275,8 @@ std::string TraceJson(std::uint64_t input, const TraceWindow &w, const TraceSegm
     out += ",\"segment\":{\"x1\":" + Int(g.p1.x) + ",\"y1\":" + Int(g.p1.y) + ",\"x2\":" + Int(g.p2.x)
            + ",\"y2\":" + Int(g.p2.y) + "}";
     const auto endPixels = [](GridPoint p) {
-        return JsonPair(Int(GridToPixelX(TraceAxisX, p.x).pixel), Int(GridToPixelY(TraceAxisY, p.y).pixel));
+        const auto [x, y] = EndPixel(p);
+        return JsonPair(Int(x), Int(y));
     };
     out += ",\"segment_pixels\":[" + endPixels(g.p1) + "," + endPixels(g.p2) + "]";
     out += ",\"S\":" + JsonVector(trace.S) + ",\"D\":" + JsonVector(trace.D);
