@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
 
@@ -11,9 +12,12 @@ namespace toolkit {
 HintController::HintController(QObject *parent)
     : QObject(parent)
 {
+    m_restTimer.setObjectName(QStringLiteral("hintRestTimer"));
     m_restTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the rest is a whole half second.
+    m_restTimer.setTimerType(Qt::PreciseTimer);
     m_restTimer.setInterval(kShowDelayMs);
-    connect(&m_restTimer, &QTimer::timeout, this, &HintController::showHint);
+    connect(&m_restTimer, &QTimer::timeout, this, &HintController::restEnded);
 }
 
 void HintController::attach(QWidget *control, const QString &hint)
@@ -34,12 +38,12 @@ bool HintController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Enter:
         m_control = control;
         m_shown = false;
-        m_restTimer.start();
+        startRest(QCursor::pos());
         break;
     case QEvent::MouseMove:
         // Each move restarts the rest; once shown, the hint stays for its time.
         if (control == m_control && !m_shown)
-            m_restTimer.start();
+            startRest(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         break;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
@@ -53,19 +57,33 @@ bool HintController::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void HintController::showHint()
+void HintController::startRest(QPoint pointer)
+{
+    m_restingAt = pointer;
+    m_restTimer.start();
+}
+
+void HintController::restEnded()
 {
     if (!m_control || !m_control->isVisible())
         return;
+    // On a busy machine the timer may fire while moves wait unread in the queue: the pointer has
+    // rested only if it is still where the last move read left it. If not, the rest starts again
+    // from where it is now.
+    const QPoint pointer = QCursor::pos();
+    if (pointer != m_restingAt) {
+        startRest(pointer);
+        return;
+    }
     // The control may have been told of an entry that the pointer has since left without a word,
     // as when a modal window over it closes; the hint shows only with the pointer on the control.
-    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    const QWidget *under = QApplication::widgetAt(pointer);
     if (!under || (under != m_control && !m_control->isAncestorOf(under))) {
         cancel();
         return;
     }
     m_shown = true;
-    QToolTip::showText(QCursor::pos() + QPoint(0, 20), m_control->toolTip(), m_control, QRect(), kShowTimeMs);
+    QToolTip::showText(pointer + QPoint(0, 20), m_control->toolTip(), m_control, QRect(), kShowTimeMs);
 }
 
 void HintController::cancel()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -26,11 +27,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showHint();
+    void startRest(QPoint pointer);
+    void restEnded();
     void cancel();
 
-    QTimer m_restTimer;
+    QTimer m_restTimer{this};
     QPointer<QWidget> m_control;
+    QPoint m_restingAt; // where the last move the program read left the pointer (global)
     bool m_shown = false;
 };
 

@@ -5,8 +5,10 @@
 #include "toolkit/Application.h"
 #include "toolkit/Hints.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -314,9 +316,9 @@ TEST_F(MainWindow, AFullListBeepsOnAnotherSegment)
 TEST_F(MainWindow, HintShowsAfterHalfASecondOfRestAndHidesLater)
 {
     using toolkit::HintController;
-    // Qt may fire a coarse timer up to 5 % early.
-    constexpr qint64 kShowAt = HintController::kShowDelayMs * 95 / 100;
-    constexpr qint64 kHideAt = (HintController::kShowDelayMs + HintController::kShowTimeMs) * 95 / 100;
+    // The rest is timed precisely; the tool tip's own time may end up to 5 % early (a coarse timer).
+    constexpr qint64 kShowAt = HintController::kShowDelayMs;
+    constexpr qint64 kHideAt = HintController::kShowDelayMs + HintController::kShowTimeMs * 95 / 100;
     QWidget *button = form->Button3;
     QTest::mouseMove(button, QPoint(20, 10));
     QElapsedTimer rest;
@@ -348,6 +350,40 @@ TEST_F(MainWindow, HintWaitsWhileTheMouseMovesOnTheButton)
             << "a hint " << sinceMove.elapsed() << " ms after a move, at step " << step;
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 10000)) << "the hint never showed";
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
+}
+
+// Holds back the pointer's moves, as the queue of a busy program does until it gets to them.
+class UnreadMoves : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::MouseMove; }
+};
+
+TEST_F(MainWindow, HintWaitsAgainWhenThePointerMovedSinceTheLastMoveRead)
+{
+    // The program has read the move to (20, 10) on "Удалить линию"; the pointer has gone on to
+    // (90, 10), but that move still waits unread when the rest runs out. The rest starts again
+    // from there, and the hint shows once the pointer has stayed there a whole delay.
+    QWidget *button = form->Button3;
+    QTest::mouseMove(button, QPoint(20, 10));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    UnreadMoves unread;
+    qApp->installEventFilter(&unread);
+    QCursor::setPos(button->mapToGlobal(QPoint(90, 10)));
+
+    auto *hints = form->findChild<toolkit::HintController *>();
+    ASSERT_NE(hints, nullptr);
+    auto *rest = hints->findChild<QTimer *>(QStringLiteral("hintRestTimer"));
+    ASSERT_NE(rest, nullptr);
+    // What each end of a rest left: a hint shown, and the rest started again.
+    std::vector<std::pair<bool, bool>> restEnds;
+    QObject::connect(rest, &QTimer::timeout, form.get(),
+                     [&] { restEnds.emplace_back(QToolTip::isVisible(), rest->isActive()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restEnds.size() == 2; }, 10000)) << restEnds.size() << " rests ended";
+    EXPECT_EQ(restEnds[0], std::make_pair(false, true)) << "the first rest ended with the pointer moved";
+    EXPECT_EQ(restEnds[1], std::make_pair(true, false)) << "the second rest ended with the pointer still";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
 }
 

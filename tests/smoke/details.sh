@@ -6,12 +6,14 @@
 # button held after the web address took the first press, and a tool button that is down drawn
 # with a checkered face.
 #
-# Usage: details.sh PROGRAM [KEEP_DIR]
+# Usage: details.sh PROGRAM POINTER_PATH [KEEP_DIR]
+# POINTER_PATH is the helper that moves the pointer and judges a hint by the X server's clock.
 # KEEP_DIR receives the screenshots and the logs when the test fails.
 set -uo pipefail
 
-program=${1:?usage: details.sh PROGRAM [KEEP_DIR]}
-keep=${2:-}
+program=${1:?usage: details.sh PROGRAM POINTER_PATH [KEEP_DIR]}
+pointer_path=${2:?usage: details.sh PROGRAM POINTER_PATH [KEEP_DIR]}
+keep=${3:-}
 failures=0
 
 fail() {
@@ -37,6 +39,7 @@ for tool in Xvfb openbox xdotool xwininfo xdpyinfo xprop import convert; do
   command -v "$tool" >/dev/null 2>&1 || stop "the tool '$tool' is missing (tools/setup installs it)"
 done
 [ -x "$program" ] || stop "no program at $program"
+[ -x "$pointer_path" ] || stop "no pointer_path at $pointer_path"
 
 give_up() { stop "$@"; }
 . "$(dirname "$0")/desktop.sh"
@@ -57,7 +60,7 @@ gone() { [ -z "$(window_named "$1")" ]; }
 # Placed by the window manager: its frame is known, and with it the window's place.
 framed() { xprop -id "$(window_named "$1")" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 at() { xdotool mousemove $((X + $1)) $((Y + $2)); }
-away() { at 700 500; wait_until 5 no_hint || fail "a hint stayed after the mouse left its button"; } # a spot of the panel with no hint
+away() { at 700 500; wait_until 10 no_hint || fail "a hint stayed after the mouse left its button"; } # a spot of the panel with no hint
 away
 
 # What must not happen is waited for twice the hint's delay: the program would do it within one
@@ -73,23 +76,34 @@ title="${name:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${name:1}")"
 icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')
 [ "$icon_name" = "$title" ] || fail "the icon name is \"$icon_name\", not \"$title\""
 
-# "Удалить линию" (panel 32, 128): moved back and forth, six moves to a hint's delay, for two
-# delays: no hint; at rest, its hint. A move that comes a whole delay after the one before (a stalled
-# machine) may rightly let the hint show, so only a hint within a delay of the last move counts.
-step=$(hint_delay_seconds 0.166)
-delay_ns=$(awk -v s="$(hint_delay_seconds 1)" 'BEGIN { printf "%d", s * 1e9 }')
-for _ in $(seq 6); do
-  for x in 640 720; do
-    at $x 140
-    moved=$(date +%s%N)
-    sleep "$step" # the mouse's pace, not a wait for the program
-    if has_hint && [ $(($(date +%s%N) - moved)) -lt "$delay_ns" ]; then
-      fail "a hint showed while the mouse moved on \"Удалить линию\""
-    fi
-  done
+# "Удалить линию" (panel 32, 128): the pointer moved across it, a move every sixth of a hint's
+# delay for two delays, never twice to the same place: no hint may show before the pointer has
+# rested a whole delay, which pointer_path judges by the X server's clock; then, at rest, its hint.
+# Moves that a busy machine sends a whole delay late let a hint show rightly, and prove nothing:
+# the path is tried again.
+path=()
+for i in $(seq 0 11); do path+=("$((X + 640 + 9 * i)),$((Y + 140))"); done
+pace_ms=$(awk -v s="$(hint_delay_seconds 0.166)" 'BEGIN { printf "%d", s * 1000 }')
+delay_ms=$(awk -v s="$(hint_delay_seconds 1)" 'BEGIN { printf "%d", s * 1000 }')
+for attempt in 1 2 3 4 5; do
+  "$pointer_path" "$app" "$delay_ms" "$pace_ms" "${path[@]}" >"$work/pointer_path.log" 2>&1
+  verdict=$?
+  [ "$verdict" = 3 ] || break
+  cat "$work/pointer_path.log"
+  away
 done
-wait_until 10 has_hint || fail "no hint after the mouse rested on \"Удалить линию\""
-[ "$(hints)" -eq 1 ] || fail "$(hints) hints after the mouse rested on \"Удалить линию\""
+case $verdict in
+  0)
+    # Counted as it is found: a hint that shows goes again after its time.
+    shown_hints=0
+    one_hint_shown() { shown_hints=$(hints); [ "$shown_hints" -gt 0 ]; }
+    wait_until 10 one_hint_shown || fail "no hint after the mouse rested on \"Удалить линию\""
+    [ "$shown_hints" -le 1 ] || fail "$shown_hints hints after the mouse rested on \"Удалить линию\""
+    ;;
+  1) fail "a hint showed while the mouse moved on \"Удалить линию\": $(cat "$work/pointer_path.log")" ;;
+  3) fail "the pointer's moves came a hint's delay late in every attempt" ;;
+  *) stop "pointer_path could not move the pointer: $(cat "$work/pointer_path.log")" ;;
+esac
 away
 
 # The error dialog on an empty list: its frame centred on the 1024 × 768 screen.

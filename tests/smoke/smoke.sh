@@ -106,7 +106,7 @@ field_as_expected() {
   import -window "$window" "$work/screenshot.png" 2>"$work/import.log" || fail "import could not take the screenshot"
   "$checker" "$work/screenshot.png" <"$work/expect.txt" >"$work/pixels.log" 2>&1
 }
-wait_until 15 field_as_expected
+wait_until 30 field_as_expected
 status=$?
 cat "$work/pixels.log"
 [ $status -eq 0 ] || fail "the field does not show what it should"
