@@ -1,7 +1,9 @@
 #include "StepsCommandLine.h"
 
 #include "StepsProblem.h"
-#include "trace/TraceOptions.h"
+#include "trace/CommandLine.h"
+
+#include <optional>
 
 namespace {
 
@@ -11,7 +13,7 @@ StepsExit Refuse(const std::string &message, bool usage)
 {
     std::string err = std::string(kName) + ": " + message + "\n";
     if (usage)
-        err += std::string("Try '") + kName + " --help'.\n";
+        err += TryHelpLine(kName) + "\n";
     return StepsExit{2, {}, err};
 }
 
@@ -19,31 +21,47 @@ StepsExit Refuse(const std::string &message, bool usage)
 
 std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std::string> &arguments)
 {
-    const auto parsed = ParseTraceOptions(arguments);
-    if (const UsageError *error = std::get_if<UsageError>(&parsed))
+    static const std::vector<OptionSpec> table{
+        {"window", true}, {"segment", true}, {"help", false}, {"version", false},
+    };
+    const auto given = ReadOptions(arguments, table);
+    if (const UsageError *error = std::get_if<UsageError>(&given))
         return Refuse(error->message, true);
-    const TraceOptions &options = std::get<TraceOptions>(parsed);
-    if (options.help)
+    std::optional<std::string> windowText;
+    std::vector<std::string> segmentTexts;
+    bool help = false, version = false;
+    for (const GivenOption &option : std::get<std::vector<GivenOption>>(given)) {
+        if (option.name == "window") {
+            if (windowText)
+                return Refuse("the window is given twice", true);
+            windowText = option.value;
+        } else if (option.name == "segment") {
+            segmentTexts.push_back(*option.value);
+        } else if (option.name == "help") {
+            help = true;
+        } else {
+            version = true;
+        }
+    }
+    if (help)
         return StepsExit{0, StepsHelpText(), {}};
-    if (options.version)
-        return StepsExit{0, std::string(kName) + " " + CYRUSBECK_VERSION + "\n", {}};
-    if (options.json)
-        return Refuse("option --json is cyrusbeck-trace's", true);
+    if (version)
+        return StepsExit{0, VersionLine(kName) + "\n", {}};
 
     StepsStart start;
     const StepsProblem example;
     start.window = example.window;
-    if (options.window) {
-        const WindowOrError window = ParseWindow(*options.window);
+    if (windowText) {
+        const WindowOrError window = ParseWindow(*windowText);
         if (const InputError *error = std::get_if<InputError>(&window))
             return Refuse("--window: " + error->message, false);
         start.window = std::get<TraceWindow>(window);
         if (const auto outside = WindowOutsideField(start.window))
             return Refuse("--window: " + *outside, false);
     }
-    for (std::size_t i = 0; i < options.segments.size(); ++i) {
+    for (std::size_t i = 0; i < segmentTexts.size(); ++i) {
         const std::string where = "--segment " + std::to_string(i + 1) + ": ";
-        const SegmentOrError segment = ParseSegment(options.segments[i]);
+        const SegmentOrError segment = ParseSegment(segmentTexts[i]);
         if (const InputError *error = std::get_if<InputError>(&segment))
             return Refuse(where + error->message, false);
         start.segments.push_back(std::get<TraceSegment>(segment));
@@ -58,21 +76,29 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
 std::string StepsHelpText()
 {
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
-           "Shows the Cyrus-Beck clipping pass of a segment against a window step by step: the field\n"
-           "with each edge's inner normal and the point where the segment's line meets it, the\n"
-           "parameter line with t_enter and t_leave narrowing, and the table of W, D·N, W·N and t.\n"
+           "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
+           "the field with each edge's inner normal and the point where the segment's line\n"
+           "meets it, the parameter line with t_enter and t_leave narrowing, and the table\n"
+           "of W, D·N, W·N and t.\n"
            "\n"
            "Options:\n"
-           "  --window=L,B,R,T       the window by its sides: left, bottom, right, top; its corners\n"
-           "                         must be nodes of the field: x from -9 to 9, y from -8 to 8\n"
-           "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from -10 to 9, y from -8\n"
-           "                         to 9; may be repeated, to pick one from the list\n"
+           "  --window=L,B,R,T       the window by its sides: left, bottom, right, top, with\n"
+           "                         L <= R and B <= T; its corners must be nodes of the\n"
+           "                         field: x from -9 to 9, y from -8 to 8\n"
+           "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from -10 to 9,\n"
+           "                         y from -8 to 9; may be repeated, to pick one from\n"
+           "                         the list\n"
            "  -h, --help             print this help and exit\n"
            "  -v, --version          print the version and exit\n"
+           "An option's value may also follow it as the next argument: --window -2,-2,4,3.\n"
            "\n"
-           "Without options it shows the worked example: window -2,-2,4,3 and segment -5,-4,7,5.\n"
-           "The window and the segment can also be placed on the field with the mouse (a drag, two\n"
-           "clicks) or typed. Left, Right, Home, End, PageUp and PageDown move through the steps.\n"
+           "Without options it shows the worked example: window -2,-2,4,3 and segment\n"
+           "-5,-4,7,5. The window and the segment can also be placed on the field with the\n"
+           "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
+           "move through the steps.\n"
            "\n"
-           "Exit status: 0, or 2 when the command line was refused.\n";
+           "Exit status:\n"
+           "  0  the window was closed\n"
+           "  1  no display could be opened, or the output could not be written\n"
+           "  2  the command line was refused\n";
 }

@@ -1,5 +1,6 @@
 // cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: a list to
-// pick the segment from), read by cyrusbeck-trace's parser, and held to what the field shows.
+// pick the segment from), read with the pieces cyrusbeck-trace reads with, and held to what the
+// field shows.
 // Pure C++.
 #pragma once
 

@@ -10,7 +10,9 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,22 +33,81 @@ int Finish(const StepsExit &exit)
     return exit.status;
 }
 
+// The options QApplication takes for itself (with one dash, as Qt documents them), and whether
+// each takes the next argument as its value.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true},     {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},     {"-qwindowtitle", true},  {"-geometry", true},
+    {"-title", true},        {"-icon", true},               {"-display", true},       {"-name", true},
+    {"-session", true},      {"-style", true},              {"-stylesheet", true},    {"-reverse", false},
+    {"-widgetcount", false}, {"-sync", false},              {"-nograb", false},       {"-dograb", false},
+};
+
+// The arguments without QApplication's own options, which it takes itself.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string> &arguments)
+{
+    std::vector<std::string> ours;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &a = arguments[i];
+        if (a == "--") { // what follows is no option of Qt's either
+            ours.insert(ours.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+            break;
+        }
+        const QtOption *qt = nullptr;
+        for (const QtOption &option : kQtOptions)
+            if (a == option.name || (option.takesValue && a.rfind(std::string(option.name) + "=", 0) == 0))
+                qt = &option;
+        if (!qt && a.rfind("-qmljsdebugger=", 0) == 0)
+            continue;
+        if (!qt) {
+            ours.push_back(a);
+            continue;
+        }
+        if (qt->takesValue && a == qt->name)
+            ++i; // its value
+    }
+    return ours;
+}
+
+// While QApplication starts: Qt says in several lines that it cannot open a display and then
+// aborts; the program says so in one line and ends with status 1. Other messages are passed on
+// once it has started.
+QStringList g_startMessages;
+void StartMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        g_startMessages << message;
+        return;
+    }
+    const QString why = g_startMessages.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : g_startMessages.first();
+    std::fprintf(stderr, "cyrusbeck-steps: cannot open a display: %s\n", why.trimmed().toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // --help, --version and a refused command line are answered before any display is needed.
-    const std::vector<std::string> raw(argv + (argc > 0 ? 1 : 0), argv + argc);
-    bool qtOptions = false; // Qt's own (-platform, -style, ...) are the application's to take
-    for (const std::string &a : raw)
-        qtOptions = qtOptions || (a.size() > 1 && a[0] == '-' && a[1] != '-' && a != "-h" && a != "-v");
-    if (!qtOptions) {
-        const auto parsed = ParseStepsCommandLine(raw);
-        if (const StepsExit *exit = std::get_if<StepsExit>(&parsed))
-            return Finish(*exit);
-    }
+    const std::vector<std::string> arguments =
+        WithoutQtOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const auto parsed = ParseStepsCommandLine(arguments);
+    if (const StepsExit *exit = std::get_if<StepsExit>(&parsed))
+        return Finish(*exit);
+    const StepsStart &start = std::get<StepsStart>(parsed);
 
+    const QtMessageHandler handler = qInstallMessageHandler(StartMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(handler);
+    for (const QString &message : std::as_const(g_startMessages))
+        qWarning().noquote() << message;
+
     QApplication::setApplicationName(QStringLiteral("cyrusbeck-steps"));
     QApplication::setApplicationVersion(QStringLiteral(CYRUSBECK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("cyrusbeck-steps"));
@@ -56,14 +117,6 @@ int main(int argc, char *argv[])
     if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
-
-    std::vector<std::string> arguments;
-    for (const QString &a : QApplication::arguments().mid(1))
-        arguments.push_back(a.toStdString());
-    const auto parsed = ParseStepsCommandLine(arguments);
-    if (const StepsExit *exit = std::get_if<StepsExit>(&parsed))
-        return Finish(*exit);
-    const StepsStart &start = std::get<StepsStart>(parsed);
 
     StepsWindow window(start.window, start.segments);
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/cyrusbeck-steps-48.png")));

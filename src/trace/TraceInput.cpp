@@ -13,13 +13,13 @@ bool IsSpace(char c)
 }
 
 // The length of the UTF-8 sequence at the start of text, or 0 where it is not one (a stray
-// continuation byte, a cut or overlong sequence, a surrogate, past U+10FFFF).
-std::size_t Utf8Length(std::string_view text)
+// continuation byte, a cut or overlong sequence, a surrogate, past U+10FFFF); code is its character.
+std::size_t Utf8Length(std::string_view text, unsigned long &code)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
-    unsigned long code = 0;
+    code = lead;
     if (lead < 0x80)
         return 1;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -47,6 +47,28 @@ std::size_t Utf8Length(std::string_view text)
     return length;
 }
 
+// Characters that show nothing or break the line a message stands on: the C0 and C1 controls,
+// the line and paragraph separators, and the format characters (Unicode's category Cf: soft
+// hyphen, zero-width spaces and joiners, direction marks and isolates, the byte-order mark, ...).
+bool Unseen(unsigned long c)
+{
+    struct Range
+    {
+        unsigned long first, last;
+    };
+    static constexpr Range kUnseen[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Range &r : kUnseen)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
+}
+
 std::string Escaped(unsigned char byte)
 {
     char text[8];
@@ -62,6 +84,7 @@ struct Fields
 {
     std::array<std::string_view, 4> first;
     std::size_t count = 0;
+    std::size_t firstEmpty = 0; // counted from 1; 0 when no field is empty
 };
 
 Fields SplitFields(std::string_view text)
@@ -71,6 +94,8 @@ Fields SplitFields(std::string_view text)
         if (fields.count < fields.first.size())
             fields.first[fields.count] = field;
         ++fields.count;
+        if (field.empty() && fields.firstEmpty == 0)
+            fields.firstEmpty = fields.count;
     };
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -107,6 +132,12 @@ using Numbers = std::array<int, 4>;
 std::variant<Numbers, InputError> ParseFour(std::string_view text, const Names &names)
 {
     const Fields fields = SplitFields(text);
+    // An empty field is named before the count, which it would make wrong: "1,2,3,4," has a comma
+    // too many, not a fifth number.
+    if (fields.firstEmpty >= 1 && fields.firstEmpty <= 4)
+        return InputError{std::string(names[fields.firstEmpty - 1]) + " is an empty field"};
+    if (fields.firstEmpty == 5)
+        return InputError{std::string("an empty field after ") + names[3]};
     if (fields.count != 4)
         return InputError{std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2]
                           + ", " + names[3] + "), found " + std::to_string(fields.count)};
@@ -114,19 +145,18 @@ std::variant<Numbers, InputError> ParseFour(std::string_view text, const Names &
     for (int k = 0; k < 4; ++k) {
         const std::string_view field = fields.first[k];
         const std::string name = names[k];
-        if (field.empty())
-            return InputError{name + " is empty"};
         // from_chars takes a minus but no plus sign: a plus is taken off first, and may not stand
         // before a minus.
         const bool plus = field.front() == '+';
         const std::string_view digits = plus ? field.substr(1) : field;
+        const InputError notDigits{name + " is not written as a whole number in digits: " + Quoted(field)};
         if (plus && !digits.empty() && digits.front() == '-')
-            return InputError{name + " is not a whole number: " + Quoted(field)};
+            return notDigits;
         int value = 0;
         const char *last = digits.data() + digits.size();
         const std::from_chars_result r = std::from_chars(digits.data(), last, value);
         if (r.ec == std::errc::invalid_argument || r.ptr != last)
-            return InputError{name + " is not a whole number: " + Quoted(field)};
+            return notDigits;
         if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit
             || value > GridCoordinateLimit)
             return InputError{name + " is outside -" + std::to_string(GridCoordinateLimit) + ".."
@@ -145,15 +175,12 @@ std::string Quoted(std::string_view text)
     int shown = 0;
     std::size_t i = 0;
     for (; i < text.size() && shown < Longest; ++shown) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = Utf8Length(text.substr(i));
-        // C0 and C1 controls would garble the terminal's line (U+0080..U+009F are C2 80..C2 9F).
-        const bool control = c < 0x20 || c == 0x7f
-                             || (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        unsigned long code = 0;
+        const std::size_t length = Utf8Length(text.substr(i), code);
         if (length == 0) {
-            q += Escaped(c);
+            q += Escaped(static_cast<unsigned char>(text[i]));
             ++i;
-        } else if (control) {
+        } else if (Unseen(code)) {
             for (std::size_t k = 0; k < length; ++k)
                 q += Escaped(static_cast<unsigned char>(text[i + k]));
             i += length;

@@ -29,8 +29,8 @@ struct InputError
 using WindowOrError = std::variant<TraceWindow, InputError>;
 using SegmentOrError = std::variant<TraceSegment, InputError>;
 
-// "left,bottom,right,top": four whole numbers within ±GridCoordinateLimit, where every number of
-// the pass is exact, with commas or spaces between them.
+// "left,bottom,right,top": four whole numbers in digits within ±GridCoordinateLimit, with commas or
+// spaces between them.
 WindowOrError ParseWindow(std::string_view text);
 
 // "x1,y1,x2,y2", written the same way.
@@ -40,7 +40,8 @@ SegmentOrError ParseSegment(std::string_view text);
 bool IsBlankLine(std::string_view line);
 
 // A text from outside as it may be shown in a one-line message: in quotes, cut after a few
-// characters (never inside one), control characters and bytes that are no UTF-8 written as \xNN.
+// characters (never inside one); control characters, characters that show nothing or break the line
+// (format characters such as U+FEFF, U+2028, U+2029) and bytes that are no UTF-8 written as \xNN.
 std::string Quoted(std::string_view text);
 
 // The window's corners C0..C3 = (L,B), (L,T), (R,T), (R,B): clockwise, as the window tool stores them.

@@ -1,88 +1,26 @@
 #include "TraceOptions.h"
 
-#include "TraceInput.h"
-
-#include <array>
-#include <string_view>
-
-namespace {
-
-struct OptionName
-{
-    const char *name;
-    bool takesValue;
-};
-
-constexpr std::array<OptionName, 5> kOptions{{
-    {"window", true},
-    {"segment", true},
-    {"json", false},
-    {"help", false},
-    {"version", false},
-}};
-
-const OptionName *FindOption(std::string_view name)
-{
-    for (const OptionName &option : kOptions)
-        if (name == option.name)
-            return &option;
-    return nullptr;
-}
-
-UsageError Unknown(const std::string &argument, const std::string &hint = {})
-{
-    return UsageError{"unknown option " + Quoted(argument) + hint};
-}
-
-} // namespace
+#include "CommandLine.h"
 
 std::variant<TraceOptions, UsageError> ParseTraceOptions(const std::vector<std::string> &arguments)
 {
+    static const std::vector<OptionSpec> table{
+        {"window", true}, {"segment", true}, {"json", false}, {"help", false}, {"version", false},
+    };
+    const auto given = ReadOptions(arguments, table);
+    if (const UsageError *error = std::get_if<UsageError>(&given))
+        return *error;
     TraceOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        if (argument == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "-v") {
-            options.version = true;
-            continue;
-        }
-        if (argument.rfind("--", 0) != 0) {
-            if (argument.size() > 1 && argument[0] == '-') {
-                // A long option written with one dash: "-window=..." is no cluster of short ones.
-                const std::string name = argument.substr(1, argument.find('=') - 1);
-                return FindOption(name) ? Unknown(argument, ": did you mean --" + name + "?")
-                                        : Unknown(argument);
-            }
-            return UsageError{"unexpected argument " + Quoted(argument)};
-        }
-        const std::size_t equals = argument.find('=');
-        const std::string name =
-            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const OptionName *option = FindOption(name);
-        if (!option)
-            return Unknown(argument.substr(0, equals));
-        std::optional<std::string> value;
-        if (equals != std::string::npos)
-            value = argument.substr(equals + 1);
-        if (!option->takesValue && value)
-            return UsageError{"option --" + name + " takes no value"};
-        if (option->takesValue && !value) {
-            if (i + 1 == arguments.size())
-                return UsageError{"option --" + name + " needs a value"};
-            value = arguments[++i]; // taken as it is, so that "--segment -5,-4,7,5" reads
-        }
-        if (name == "window") {
+    for (const GivenOption &option : std::get<std::vector<GivenOption>>(given)) {
+        if (option.name == "window") {
             if (options.window)
                 return UsageError{"the window is given twice"};
-            options.window = *value;
-        } else if (name == "segment") {
-            options.segments.push_back(*value);
-        } else if (name == "json") {
+            options.window = *option.value;
+        } else if (option.name == "segment") {
+            options.segments.push_back(*option.value);
+        } else if (option.name == "json") {
             options.json = true;
-        } else if (name == "help") {
+        } else if (option.name == "help") {
             options.help = true;
         } else {
             options.version = true;
@@ -94,23 +32,32 @@ std::variant<TraceOptions, UsageError> ParseTraceOptions(const std::vector<std::
 std::string TraceHelpText()
 {
     return "Usage: cyrusbeck-trace --window=L,B,R,T [--segment=x1,y1,x2,y2]... [--json]\n"
-           "Prints the worked Cyrus-Beck solution of each segment against the window: the corners and\n"
-           "inner normals, W, D·N, W·N and t of every edge, t_enter and t_leave, and the visible part in\n"
-           "grid units and in pixels of the program's field.\n"
+           "Prints the worked Cyrus-Beck solution of each segment against the window: the\n"
+           "corners and inner normals, W, D·N, W·N and t of every edge, t_enter and t_leave,\n"
+           "and the visible part in grid units and in pixels of the program's field.\n"
            "\n"
            "Options:\n"
-           "  --window=L,B,R,T       the window by its sides: left, bottom, right, top\n"
-           "  --segment=x1,y1,x2,y2  a segment by its ends; may be repeated, and then standard input\n"
-           "                         is not read\n"
-           "  --json                 one JSON object per segment, one per line\n"
+           "  --window=L,B,R,T       the window by its sides: left, bottom, right, top,\n"
+           "                         with L <= R and B <= T\n"
+           "  --segment=x1,y1,x2,y2  a segment by its ends; may be repeated, and then\n"
+           "                         standard input is not read\n"
+           "  --json                 one JSON object per segment, one per line; its \"input\"\n"
+           "                         is the segment's --segment or line of standard input\n"
            "  -h, --help             print this help and exit\n"
            "  -v, --version          print the version and exit\n"
+           "An option's value may also follow it as the next argument: --window -2,-2,4,3.\n"
            "\n"
-           "All input is in grid units: whole numbers from -1000000 to 1000000, separated by commas or\n"
-           "spaces. Without --segment, segments are read from standard input, one per line.\n"
+           "All input is in grid units: whole numbers in digits from -1000000 to 1000000,\n"
+           "separated by commas or spaces. Without --segment, segments are read from\n"
+           "standard input, one per line; blank lines are skipped.\n"
+           "\n"
+           "Example:\n"
+           "  cyrusbeck-trace --window=-2,-2,4,3 --segment=-5,-4,7,5\n"
+           "  printf '-5 -4 7 5\\n-6 5 -3 6\\n' | cyrusbeck-trace --window=-2,-2,4,3 --json\n"
            "\n"
            "Exit status:\n"
            "  0  every segment was answered\n"
-           "  1  the output could not be written\n"
-           "  2  the command line or an input was refused (the other segments are still answered)\n";
+           "  1  the input could not be read or the output could not be written\n"
+           "  2  the command line or an input was refused (the other segments are still\n"
+           "     answered)\n";
 }

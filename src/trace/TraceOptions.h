@@ -1,6 +1,8 @@
 // cyrusbeck-trace's command line, read in pure C++: --window, --segment (repeatable), --json,
-// --help and --version, each long option also as --name=value. The step view reads the same.
+// --help and --version, each long option also as --name=value.
 #pragma once
+
+#include "CommandLine.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +16,6 @@ struct TraceOptions
     bool json = false;
     std::optional<std::string> window; // as given, read by ParseWindow
     std::vector<std::string> segments; // as given, in order
-};
-
-// A command line that cannot be read: one line naming what was wrong.
-struct UsageError
-{
-    std::string message;
 };
 
 // The arguments without the program's name.

@@ -3,6 +3,9 @@
 #include "TraceOptions.h"
 #include "TraceText.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr const char *kName = "cyrusbeck-trace";
@@ -15,13 +18,20 @@ void Refuse(std::ostream &err, const std::string &where, const std::string &mess
 void RefuseUsage(std::ostream &err, const std::string &message)
 {
     Refuse(err, "", message);
-    err << "Try '" << kName << " --help'.\n" << std::flush;
+    err << TryHelpLine(kName) << "\n" << std::flush;
 }
 
 int CannotWrite(std::ostream &err, const TraceOutput &out)
 {
     Refuse(err, "", "cannot write the output: " + out.Failure());
     return 1;
+}
+
+// The next line of the input; errno tells why, when the stream goes bad.
+bool ReadLine(std::istream &in, std::string &line)
+{
+    errno = 0;
+    return static_cast<bool>(std::getline(in, line));
 }
 
 // Text of the whole output, then flushed: a failure at either step is reported.
@@ -68,7 +78,7 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
     if (options.help)
         return WriteAll(out, err, TraceHelpText());
     if (options.version)
-        return WriteAll(out, err, std::string(kName) + " " + CYRUSBECK_VERSION + "\n");
+        return WriteAll(out, err, VersionLine(kName) + "\n");
     if (!options.window) {
         RefuseUsage(err, "the window is missing: --window=L,B,R,T");
         return 2;
@@ -86,7 +96,7 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
                 return CannotWrite(err, out);
     } else {
         std::string line;
-        for (std::uint64_t number = 1; std::getline(in, line); ++number) {
+        for (std::uint64_t number = 1; ReadLine(in, line); ++number) {
             std::string_view text = line;
             constexpr std::string_view bom = "\xEF\xBB\xBF"; // as some editors start a UTF-8 file
             if (number == 1 && text.substr(0, bom.size()) == bom)
@@ -95,6 +105,15 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
                 continue;
             if (!run.Answer(text, number, "line " + std::to_string(number)))
                 return CannotWrite(err, out);
+        }
+        // The end of the input, or a read that failed (a directory, a closed descriptor, a disk
+        // error): the answers so far are written, and the failure is reported like a failed write.
+        if (in.bad()) {
+            const std::string reason = errno != 0 ? std::strerror(errno) : "read error";
+            if (!out.Flush())
+                return CannotWrite(err, out);
+            Refuse(err, "", "cannot read the input: " + reason);
+            return 1;
         }
     }
     return out.Flush() ? run.Status() : CannotWrite(err, out);

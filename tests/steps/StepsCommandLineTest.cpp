@@ -1,8 +1,14 @@
 // cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
 #include "steps/StepsCommandLine.h"
 
+#include <QProcess>
+#include <QString>
+#include <QProcessEnvironment>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,7 +42,12 @@ TEST(stepsCommandLine, RefusesWhatTheFieldCannotShowWithOneLine)
          "9\n"},
         {{"--window=4,-2,-2,3"}, "cyrusbeck-steps: --window: left 4 is right of right -2\n"},
         {{"--segment=1,2"}, "cyrusbeck-steps: --segment 1: expected 4 numbers (x1, y1, x2, y2), found 2\n"},
-        {{"--json"}, "cyrusbeck-steps: option --json is cyrusbeck-trace's\n" + tryHelp},
+        {{"--json"}, "cyrusbeck-steps: unknown option '--json'\n" + tryHelp},
+        {{"--window", "--segment=1,2,3,4"}, "cyrusbeck-steps: option --window needs a value\n" + tryHelp},
+        {{"--window=-2,-2,4,3", "--window=0,0,1,1"}, "cyrusbeck-steps: the window is given twice\n" + tryHelp},
+        {{"--", "--window=-2,-2,4,3"}, "cyrusbeck-steps: unexpected argument '--window=-2,-2,4,3'\n" + tryHelp},
+        {{"-window=1,1,2,2"},
+         "cyrusbeck-steps: unknown option '-window=1,1,2,2': did you mean --window?\n" + tryHelp},
         {{"-segment=1,2,3,4"},
          "cyrusbeck-steps: unknown option '-segment=1,2,3,4': did you mean --segment?\n" + tryHelp},
     };
@@ -83,9 +94,58 @@ TEST(stepsCommandLine, HelpAndVersion)
     EXPECT_EQ(std::get<StepsExit>(help).status, 0);
     EXPECT_EQ(std::get<StepsExit>(help).out, StepsHelpText());
     EXPECT_NE(StepsHelpText().find("x from -9 to 9, y from -8 to 8"), std::string::npos);
+    // A terminal of 80 columns shows every line whole (D·N counts one character for its dot).
+    std::istringstream lines(StepsHelpText());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
     const auto version = ParseStepsCommandLine({"-v"});
     ASSERT_TRUE(std::holds_alternative<StepsExit>(version));
     EXPECT_EQ(std::get<StepsExit>(version).out, std::string("cyrusbeck-steps ") + CYRUSBECK_VERSION + "\n");
+}
+
+// The real program, started as a process with no display to show a window on: what it must say
+// before it needs one. Under qemu-user no process can be started, so a cross-built suite leaves this
+// to the native one.
+TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
+{
+    if (CYRUSBECK_STEPS_IN_EMULATOR)
+        GTEST_SKIP() << "no process can be started in the emulator";
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString out, err;
+    };
+    const QString tryHelp = QStringLiteral("Try 'cyrusbeck-steps --help'.\n");
+    const Case cases[] = {
+        {{"-window=1,1,2,2"},
+         2,
+         {},
+         "cyrusbeck-steps: unknown option '-window=1,1,2,2': did you mean --window?\n" + tryHelp},
+        {{"-x"}, 2, {}, "cyrusbeck-steps: unknown option '-x'\n" + tryHelp},
+        {{"--window=1,1,99,2"},
+         2,
+         {},
+         "cyrusbeck-steps: --window: the window's corners must be nodes of the field: x from -9 to 9 and y from "
+         "-8 to 8\n"},
+        // QApplication's own options are its to take.
+        {{"-style", "Fusion", "-platform", "xcb", "--version"}, 0, "cyrusbeck-steps " CYRUSBECK_VERSION "\n", {}},
+        {{"--window=1,1,2,2"}, 1, {}, "cyrusbeck-steps: cannot open a display: could not connect to display\n"},
+    };
+    for (const Case &c : cases) {
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        p.setProcessEnvironment(environment);
+        p.start(QStringLiteral(CYRUSBECK_STEPS_PATH), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(p.exitCode(), c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), c.out);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), c.err);
+    }
 }
 
 } // namespace

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,7 +99,7 @@ const Case kCases[] = {
      {"--window=-2,-2,4,3"},
      "-5,-4,7,5\n\xEF\xBB\xBF-6,5,-3,6\n",
      2,
-     "cyrusbeck-trace: line 2: x1 is not a whole number: '\xEF\xBB\xBF-6'\n",
+     "cyrusbeck-trace: line 2: x1 is not written as a whole number in digits: '\\xef\\xbb\\xbf-6'\n",
      {"Segment (-5, -4)"}},
     {"SegmentsReplaceStandardInput",
      {"--window=-2,-2,4,3", "--segment=-5,-4,7,5"},
@@ -165,6 +169,31 @@ const Case kCases[] = {
      "cyrusbeck-trace: unexpected argument '1,2,3,4'\n" + kTry,
      {}},
     {"ValueMissing", {"--window"}, "", 2, "cyrusbeck-trace: option --window needs a value\n" + kTry, {}},
+    {"AnOptionIsNoValue",
+     {"--window", "--segment=1,2,3,4"},
+     "",
+     2,
+     "cyrusbeck-trace: option --window needs a value\n" + kTry,
+     {}},
+    {"TheEndOfOptionsIsNoValue",
+     {"--window=-2,-2,4,3", "--segment", "--"},
+     "",
+     2,
+     "cyrusbeck-trace: option --segment needs a value\n" + kTry,
+     {}},
+    {"ANegativeNumberIsAValue", {"--window", "-2,-2,4,3", "--segment", "-5,-4,7,5"}, "", 0, "", {"Segment (-5, -4)"}},
+    {"TheOptionsEndAtTwoDashes",
+     {"--window=-2,-2,4,3", "--segment=-5,-4,7,5", "--"},
+     "",
+     0,
+     "",
+     {"Segment (-5, -4)"}},
+    {"NothingIsTakenAfterTheOptionsEnd",
+     {"--window=-2,-2,4,3", "--", "--segment=-5,-4,7,5"},
+     "",
+     2,
+     "cyrusbeck-trace: unexpected argument '--segment=-5,-4,7,5'\n" + kTry,
+     {}},
     {"ValueWhereNoneIsTaken",
      {"--window=-2,-2,4,3", "--json=yes"},
      "",
@@ -177,9 +206,18 @@ const Case kCases[] = {
      0,
      "",
      {"Usage: cyrusbeck-trace --window=L,B,R,T", "from -1000000 to 1000000",
-      "may be repeated, and then standard input\n                         is not read",
-      "Exit status:\n  0  every segment was answered\n  1  the output could not be written\n  2  "}},
+      "may be repeated, and then\n                         standard input is not read",
+      "Exit status:\n  0  every segment was answered\n  1  the input could not be read or the output could not "
+      "be written\n  2  "}},
     {"HelpWinsOverAMissingWindow", {"-h"}, "", 0, "", {"Usage: "}},
+    {"HelpSaysTheRulesAndGivesAnExample",
+     {"--help"},
+     "",
+     0,
+     "",
+     {"with L <= R and B <= T", "next argument: --window -2,-2,4,3", "blank lines are skipped",
+      "its \"input\"\n                         is the segment's --segment or line of standard input",
+      "Example:\n  cyrusbeck-trace --window=-2,-2,4,3 --segment=-5,-4,7,5\n"}},
     {"Version", {"--version"}, "", 0, "", {std::string("cyrusbeck-trace ") + CYRUSBECK_VERSION + "\n"}},
     {"WindowWithNoArea",
      {"--window=3,-2,3,5", "--segment=3,-10,3,20"},
@@ -204,6 +242,50 @@ TEST(traceRun, CommandLinesAndInputs)
     }
     EXPECT_EQ(RunInProcess({"--help"}).out, TraceHelpText());
     EXPECT_EQ(TraceHelpText().find("help-all"), std::string::npos);
+    // A terminal of 80 columns shows every line of the help whole (counted in characters, not bytes).
+    std::istringstream help(TraceHelpText());
+    for (std::string line; std::getline(help, line);)
+        EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
+}
+
+// A stream whose reading fails, as reading a directory or a closed descriptor does.
+class FailingInput final : public std::streambuf
+{
+public:
+    explicit FailingInput(std::string before)
+        : before_(std::move(before))
+    {
+        setg(before_.data(), before_.data(), before_.data() + before_.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        errno = EIO;
+        throw std::ios_base::failure("read error");
+    }
+
+private:
+    std::string before_;
+};
+
+// A failed read is reported as a failed write is: after the answers so far, one line and status 1,
+// whatever was refused before it.
+TEST(traceRun, AFailedReadIsReported)
+{
+    for (bool json : {false, true}) {
+        FailingInput failing("-5,-4,7,5\n1,2\n");
+        std::istream in(&failing);
+        StringOutput out;
+        std::ostringstream err;
+        std::vector<std::string> arguments{"--window=-2,-2,4,3"};
+        if (json)
+            arguments.push_back("--json");
+        EXPECT_EQ(RunTrace(arguments, in, out, err), 1);
+        EXPECT_NE(out.text().find(json ? "{\"input\":1," : "Segment (-5, -4)"), std::string::npos) << out.text();
+        EXPECT_EQ(err.str(), "cyrusbeck-trace: line 2: expected 4 numbers (x1, y1, x2, y2), found 2\n"
+                             "cyrusbeck-trace: cannot read the input: Input/output error\n");
+    }
 }
 
 // With --json, output line k answers input k, a refused one with its error in its place.
@@ -332,6 +414,25 @@ TEST_F(traceProcess, AReaderThatGoesAwayStopsTheProgram)
     const Result ignored = Shell(pipeline.arg(QStringLiteral("--ignore-signal")));
     EXPECT_EQ(ignored.status, 1);
     EXPECT_EQ(ignored.err, QStringLiteral("cyrusbeck-trace: cannot write the output: Broken pipe\n"));
+}
+
+TEST_F(traceProcess, AFailedReadIsReported)
+{
+    struct Failure
+    {
+        const char *command;
+        QString err;
+    };
+    const Failure failures[] = {
+        {R"("$0" --window=-2,-2,4,3 </)", QStringLiteral("cyrusbeck-trace: cannot read the input: Is a directory\n")},
+        {R"("$0" --window=-2,-2,4,3 <&-)",
+         QStringLiteral("cyrusbeck-trace: cannot read the input: Bad file descriptor\n")},
+    };
+    for (const Failure &f : failures) {
+        const Result r = Shell(QString::fromUtf8(f.command));
+        EXPECT_EQ(r.status, 1) << f.command;
+        EXPECT_EQ(r.err, f.err) << f.command;
+    }
 }
 
 TEST_F(traceProcess, AnswersAsInProcess)
