@@ -1,7 +1,8 @@
-// The scenes the drawing benchmarks work on: the standard 600 × 540 field with its grid and node
+// The scenes the drawing benchmarks work on: the standard field with its grid and node
 // table, and a given number of random segments whose ends lie on grid nodes.
 #pragma once
 
+#include "field/Field.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/SceneState.h"
@@ -14,7 +15,7 @@
 
 namespace bench {
 
-inline const QSize kFieldSize(600, 540);
+inline const QSize kFieldSize(FieldWidth, FieldHeight);
 
 // The clipping window of the press benchmarks, in pixels: a centred rectangle that about half of
 // the random segments cross or reach into.

@@ -23,9 +23,9 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 
 std::unique_ptr<StepsWindow> longestSegmentWindow()
 {
-    const TraceWindow window{-2, -2, 4, 3};
-    const TraceSegment longest{{-10, 9}, {9, -8}};
-    auto w = std::make_unique<StepsWindow>(window, std::vector<TraceSegment>{longest});
+    const GridWindow window{-2, -2, 4, 3};
+    const GridSegment longest{{-10, 9}, {9, -8}};
+    auto w = std::make_unique<StepsWindow>(window, std::vector<GridSegment>{longest});
     w->show();
     QApplication::processEvents();
     return w;

@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 
 # The desktop programs, listed once in packaging/desktop-programs for this file and for the
-# package's scripts; each has a hand-written manual page packaging/<program>.1.
+# package's scripts.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/desktop-programs CYRUSBECK_DESKTOP_PROGRAMS REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/desktop-programs)
 
@@ -37,33 +37,40 @@ function(add_gzipped out_name source)
   set_property(GLOBAL APPEND PROPERTY CYRUSBECK_GZIPPED ${packaging_out}/${out_name})
 endfunction()
 
-foreach(program ${CYRUSBECK_DESKTOP_PROGRAMS})
-  add_gzipped(${program}.1.gz ${PROJECT_SOURCE_DIR}/packaging/${program}.1)
+# The main program's manual page is written by hand; each companion's is its --help, made by
+# help2man from the program built for this machine, with packaging/<program>.h2m's sections where
+# there is one. A cross-build cannot run its own programs, so it takes the pages a native build
+# made: -DCYRUSBECK_NATIVE_MANPAGES=<native build>/packaging (tools/package does).
+add_gzipped(cyrusbeck.1.gz ${PROJECT_SOURCE_DIR}/packaging/cyrusbeck.1)
+install(FILES ${packaging_out}/cyrusbeck.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(CYRUSBECK_NATIVE_MANPAGES "" CACHE PATH "The companions' manual pages made by a native build (for cross-builds)")
+find_program(HELP2MAN help2man)
+set(companion_name_cyrusbeck-trace "worked solutions of the Cyrus-Beck line clipping pass")
+foreach(program cyrusbeck-trace cyrusbeck-steps)
+  if(CYRUSBECK_NATIVE_MANPAGES)
+    add_gzipped(${program}.1.gz ${CYRUSBECK_NATIVE_MANPAGES}/${program}.1)
+  elseif(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
+    set(include ${PROJECT_SOURCE_DIR}/packaging/${program}.h2m)
+    if(EXISTS ${include})
+      set(sections --include=${include})
+      set(depends ${program} ${include})
+    else()
+      set(sections "--name=${companion_name_${program}}")
+      set(depends ${program})
+    endif()
+    add_custom_command(OUTPUT ${packaging_out}/${program}.1
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
+      COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8 # the help has a UTF-8 "·"
+              ${sections} --output=${packaging_out}/${program}.1 $<TARGET_FILE:${program}>
+      DEPENDS ${depends}
+      VERBATIM)
+    add_gzipped(${program}.1.gz ${packaging_out}/${program}.1)
+  else()
+    message(STATUS "No manual page for ${program}: help2man is missing (tools/package installs it)")
+    continue()
+  endif()
   install(FILES ${packaging_out}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-
-# cyrusbeck-trace's manual page is its --help, made by help2man from the program built for this
-# machine. A cross-build cannot run its own, so it takes the one a native build made:
-# -DCYRUSBECK_TRACE_MANPAGE=<native build>/packaging/cyrusbeck-trace.1 (tools/package does).
-set(CYRUSBECK_TRACE_MANPAGE "" CACHE FILEPATH "A ready manual page for cyrusbeck-trace (for cross-builds)")
-find_program(HELP2MAN help2man)
-if(CYRUSBECK_TRACE_MANPAGE)
-  add_gzipped(cyrusbeck-trace.1.gz ${CYRUSBECK_TRACE_MANPAGE})
-elseif(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
-  add_custom_command(OUTPUT ${packaging_out}/cyrusbeck-trace.1
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-    COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8 # the help has a UTF-8 "·"
-            "--name=worked solutions of the Cyrus-Beck line clipping pass"
-            --output=${packaging_out}/cyrusbeck-trace.1 $<TARGET_FILE:cyrusbeck-trace>
-    DEPENDS cyrusbeck-trace
-    VERBATIM)
-  add_gzipped(cyrusbeck-trace.1.gz ${packaging_out}/cyrusbeck-trace.1)
-else()
-  message(STATUS "No manual page for cyrusbeck-trace: help2man is missing (tools/package installs it)")
-endif()
-if(TARGET cyrusbeck-trace AND (CYRUSBECK_TRACE_MANPAGE OR (HELP2MAN AND NOT CMAKE_CROSSCOMPILING)))
-  install(FILES ${packaging_out}/cyrusbeck-trace.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
 
 # The Debian documents: the machine-readable copyright, the changelog, and the warnings lintian
 # is told to expect, each with its reason.

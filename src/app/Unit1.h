@@ -2,6 +2,7 @@
 // per control and event.
 #pragma once
 
+#include "field/Field.h"
 #include "scene/SceneState.h"
 #include "toolkit/MouseInput.h"
 
@@ -26,8 +27,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 785;
-    static constexpr int kClientHeight = 540;
-    static constexpr int kFieldWidth = 600;
+    static constexpr int kClientHeight = FieldHeight;
+    static constexpr int kFieldWidth = FieldWidth;
 
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;

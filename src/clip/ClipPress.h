@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CyrusBeck.h"
+#include "field/Colour.h"
 #include "scene/SceneState.h"
 
 #include <QColor>
@@ -11,7 +12,7 @@ namespace toolkit {
 class Canvas;
 }
 
-inline const QColor kClippedColor(0, 128, 0);
+inline const QColor kClippedColor = ToQColor(VisiblePartColour);
 
 // The window's corners in grid units, found through the node table; nothing when a corner is no
 // grid node (as before any window has been drawn, when all corners are (0, 0)).

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "Extended.h"
+#include "field/GridShapes.h"
 #include "field/GridStep.h"
 
 #include <array>
@@ -27,24 +28,6 @@
 // and a normal's components fit an int, W·N and D·N stay far below 2^53 so that they are exact, and
 // every pixel of the visible part fits an int. The field's nodes lie within a few dozen units.
 constexpr int GridCoordinateLimit = 1000000;
-
-struct GridPoint
-{
-    int x = 0; // signed grid units
-    int y = 0;
-};
-
-inline bool operator==(const GridPoint &a, const GridPoint &b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-inline bool operator!=(const GridPoint &a, const GridPoint &b)
-{
-    return !(a == b);
-}
-
-// The window's corners V1..V4 (= C0..C3) in grid units.
-using GridCorners = std::array<GridPoint, 4>;
 
 // A segment in integer pixels.
 struct PixelLine

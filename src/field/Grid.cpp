@@ -1,11 +1,12 @@
 #include "Grid.h"
 
+#include "Colour.h"
 #include "toolkit/Canvas.h"
 
 namespace {
-const QColor kGridColor(0, 0, 0);
-const QColor kAxisColor(255, 0, 0);
-const QColor kBackground(255, 255, 255);
+const QColor kGridColor = ToQColor(GridColour);
+const QColor kAxisColor = ToQColor(AxisColour);
+const QColor kBackground = ToQColor(FieldBackground);
 } // namespace
 
 void DrawGrid(FieldState &field, toolkit::Canvas &canvas)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SceneState.h"
+#include "field/Colour.h"
 
 #include <QColor>
 
@@ -11,8 +12,8 @@ class Canvas;
 }
 
 inline const QColor kMarkerColor(0, 0, 0);
-inline const QColor kSegmentColor(0, 0, 255);
-inline const QColor kWindowColor(0, 0, 0);
+inline const QColor kSegmentColor = ToQColor(SegmentColour);
+inline const QColor kWindowColor = ToQColor(WindowColour);
 
 // A small black mark centred on (x, y), filled with the brush; leaves the pen black, width 3.
 void DrawPoint(toolkit::Canvas &canvas, int x, int y);

@@ -1,6 +1,7 @@
 #include "ParameterLine.h"
 
 #include "StepTexts.h"
+#include "field/Colour.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -77,8 +78,8 @@ void ParameterLine::paintEvent(QPaintEvent *)
     // The range still open, green while t_enter < t_leave.
     const double a = placeOf(m_state.tEnter).x, b = placeOf(m_state.tLeave).x;
     if (m_state.tEnter < m_state.tLeave)
-        painter.fillRect(QRectF(a, kLineY - 5, b - a, 10), QColor(0, 128, 0, 110));
-    const QColor enterColour(0, 150, 170), leaveColour(230, 120, 0);
+        painter.fillRect(QRectF(a, kLineY - 5, b - a, 10), ToQColor(VisiblePartColour, 110));
+    const QColor enterColour = ToQColor(EnteringColour), leaveColour = ToQColor(LeavingColour);
     Triangle(painter, QPointF(a, kLineY - 6), 0, 1, enterColour);
     Triangle(painter, QPointF(b, kLineY - 6), 0, 1, leaveColour);
     painter.setPen(enterColour);

@@ -1,6 +1,7 @@
 #include "StepPicture.h"
 
 #include "StepTexts.h"
+#include "field/Colour.h"
 
 #include <cmath>
 
@@ -44,15 +45,15 @@ QColor EffectColour(const EdgeStep &edge)
 {
     switch (edge.action) {
     case EdgeAction::Enter:
-        return QColor(0, 150, 170); // teal
+        return ToQColor(EnteringColour);
     case EdgeAction::Leave:
-        return QColor(230, 120, 0); // orange
+        return ToQColor(LeavingColour);
     case EdgeAction::Reject:
-        return QColor(200, 0, 120); // magenta
+        return ToQColor(RejectingColour);
     case EdgeAction::Nothing:
         break;
     }
-    return edge.DN == 0 ? QColor(130, 70, 190) /* violet: parallel */ : QColor(120, 120, 120); // grey
+    return ToQColor(edge.DN == 0 ? ParallelColour : NoChangeColour);
 }
 
 StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clip/CyrusBeck.h"
+#include "field/Field.h"
 
 #include <QColor>
 #include <QLineF>
@@ -16,7 +17,7 @@
 #include <vector>
 
 // The field's rectangle, in its own pixels.
-inline const QRect kFieldRect(0, 0, 600, 540);
+inline const QRect kFieldRect(0, 0, FieldWidth, FieldHeight);
 
 struct Label
 {

@@ -55,7 +55,7 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
         const WindowOrError window = ParseWindow(*windowText);
         if (const InputError *error = std::get_if<InputError>(&window))
             return Refuse("--window: " + error->message, false);
-        start.window = std::get<TraceWindow>(window);
+        start.window = std::get<GridWindow>(window);
         if (const auto outside = WindowOutsideField(start.window))
             return Refuse("--window: " + *outside, false);
     }
@@ -64,7 +64,7 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
         const SegmentOrError segment = ParseSegment(segmentTexts[i]);
         if (const InputError *error = std::get_if<InputError>(&segment))
             return Refuse(where + error->message, false);
-        start.segments.push_back(std::get<TraceSegment>(segment));
+        start.segments.push_back(std::get<GridSegment>(segment));
         if (const auto outside = SegmentOutsideField(start.segments.back()))
             return Refuse(where + *outside, false);
     }
@@ -75,6 +75,14 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
 
 std::string StepsHelpText()
 {
+    const auto n = [](int value) { return std::to_string(value); };
+    const auto sides = [&](const GridWindow &w) {
+        return n(w.left) + "," + n(w.bottom) + "," + n(w.right) + "," + n(w.top);
+    };
+    const auto ends = [&](const GridSegment &s) {
+        return n(s.p1.x) + "," + n(s.p1.y) + "," + n(s.p2.x) + "," + n(s.p2.y);
+    };
+    const GridRange &corner = WindowCornerRange, &end = SegmentEndRange;
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
            "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
            "the field with each edge's inner normal and the point where the segment's line\n"
@@ -84,21 +92,28 @@ std::string StepsHelpText()
            "Options:\n"
            "  --window=L,B,R,T       the window by its sides: left, bottom, right, top, with\n"
            "                         L <= R and B <= T; its corners must be nodes of the\n"
-           "                         field: x from -9 to 9, y from -8 to 8\n"
-           "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from -10 to 9,\n"
-           "                         y from -8 to 9; may be repeated, to pick one from\n"
-           "                         the list\n"
-           "  -h, --help             print this help and exit\n"
-           "  -v, --version          print the version and exit\n"
-           "An option's value may also follow it as the next argument: --window -2,-2,4,3.\n"
-           "\n"
-           "Without options it shows the worked example: window -2,-2,4,3 and segment\n"
-           "-5,-4,7,5. The window and the segment can also be placed on the field with the\n"
-           "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
-           "move through the steps.\n"
-           "\n"
-           "Exit status:\n"
-           "  0  the window was closed\n"
-           "  1  no display could be opened, or the output could not be written\n"
-           "  2  the command line was refused\n";
+           "                         field: x from "
+           + n(corner.left) + " to " + n(corner.right) + ", y from " + n(corner.bottom) + " to " + n(corner.top)
+           + "\n"
+             "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from "
+           + n(end.left) + " to " + n(end.right) + ",\n"
+           + "                         y from " + n(end.bottom) + " to " + n(end.top)
+           + "; may be repeated, to pick one from\n"
+             "                         the list\n"
+             "  -h, --help             print this help and exit\n"
+             "  -v, --version          print the version and exit\n"
+             "An option's value may also follow it as the next argument: --window "
+           + sides(WorkedExampleWindow)
+           + ".\n"
+             "\n"
+             "Without options it shows the worked example: window "
+           + sides(WorkedExampleWindow) + " and segment\n" + ends(WorkedExampleSegment)
+           + ". The window and the segment can also be placed on the field with the\n"
+             "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
+             "move through the steps.\n"
+             "\n"
+             "Exit status:\n"
+             "  0  the window was closed\n"
+             "  1  no display could be opened, or the output could not be written\n"
+             "  2  the command line was refused\n";
 }

@@ -12,8 +12,8 @@
 
 struct StepsStart
 {
-    TraceWindow window;
-    std::vector<TraceSegment> segments; // at least one
+    GridWindow window;
+    std::vector<GridSegment> segments; // at least one
 };
 
 // What to print and the status to end with, instead of opening the window.

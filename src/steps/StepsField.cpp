@@ -1,5 +1,7 @@
 #include "StepsField.h"
 
+#include "field/Colour.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -102,7 +104,7 @@ void PaintStepPicture(QPainter &painter, const StepPicture &picture)
         DrawLabel(painter, number.at, number.text, current ? picture.colour : kLabelColour, QPointF(-5, 6));
     }
     for (const PointMark &end : picture.visibleEnds)
-        DrawPointMark(painter, end, QColor(0, 128, 0));
+        DrawPointMark(painter, end, ToQColor(VisiblePartColour));
 }
 
 StepsField::StepsField(QWidget *parent)
@@ -136,11 +138,11 @@ void StepsField::paintEvent(QPaintEvent *)
     PaintStepPicture(painter, m_picture);
 }
 
-TraceWindow StepsField::windowTo(const QPoint &pixel) const
+GridWindow StepsField::windowTo(const QPoint &pixel) const
 {
-    const GridPoint a = NearestGridPoint(m_axisX, m_axisY, m_pressedAt->x(), m_pressedAt->y(), kWindowRange);
-    const GridPoint b = NearestGridPoint(m_axisX, m_axisY, pixel.x(), pixel.y(), kWindowRange);
-    return TraceWindow{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const GridPoint a = NearestGridPoint(m_axisX, m_axisY, m_pressedAt->x(), m_pressedAt->y(), WindowCornerRange);
+    const GridPoint b = NearestGridPoint(m_axisX, m_axisY, pixel.x(), pixel.y(), WindowCornerRange);
+    return GridWindow{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 void StepsField::mousePressEvent(QMouseEvent *event)
@@ -170,7 +172,7 @@ void StepsField::mouseReleaseEvent(QMouseEvent *event)
     if (m_dragging)
         emit windowPlaced(windowTo(at));
     else
-        emit gridPointClicked(NearestGridPoint(m_axisX, m_axisY, at.x(), at.y(), kSegmentRange));
+        emit gridPointClicked(NearestGridPoint(m_axisX, m_axisY, at.x(), at.y(), SegmentEndRange));
     m_pressedAt.reset();
     m_dragging = false;
 }

@@ -24,8 +24,8 @@ public:
     QImage rendered() const;
 
 signals:
-    void windowDragged(const TraceWindow &window); // on every move of a drag
-    void windowPlaced(const TraceWindow &window);  // at the drag's end
+    void windowDragged(const GridWindow &window); // on every move of a drag
+    void windowPlaced(const GridWindow &window);  // at the drag's end
     void gridPointClicked(const GridPoint &point); // a click without a drag
 
 protected:
@@ -35,11 +35,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    TraceWindow windowTo(const QPoint &pixel) const;
+    GridWindow windowTo(const QPoint &pixel) const;
 
     QImage m_base;
     StepPicture m_picture;
-    int m_axisX = 300, m_axisY = 270;
+    int m_axisX = FieldAxisX, m_axisY = FieldAxisY;
     std::optional<QPoint> m_pressedAt;
     bool m_dragging = false;
 };

@@ -13,18 +13,18 @@ std::string RangeText(const GridRange &r)
 
 } // namespace
 
-std::optional<std::string> WindowOutsideField(const TraceWindow &w)
+std::optional<std::string> WindowOutsideField(const GridWindow &w)
 {
-    if (kWindowRange.contains({w.left, w.bottom}) && kWindowRange.contains({w.right, w.top}))
+    if (WindowCornerRange.contains({w.left, w.bottom}) && WindowCornerRange.contains({w.right, w.top}))
         return std::nullopt;
-    return "the window's corners must be nodes of the field: " + RangeText(kWindowRange);
+    return "the window's corners must be nodes of the field: " + RangeText(WindowCornerRange);
 }
 
-std::optional<std::string> SegmentOutsideField(const TraceSegment &s)
+std::optional<std::string> SegmentOutsideField(const GridSegment &s)
 {
-    if (kSegmentRange.contains(s.p1) && kSegmentRange.contains(s.p2))
+    if (SegmentEndRange.contains(s.p1) && SegmentEndRange.contains(s.p2))
         return std::nullopt;
-    return "the segment's ends must lie on the field: " + RangeText(kSegmentRange);
+    return "the segment's ends must lie on the field: " + RangeText(SegmentEndRange);
 }
 
 GridPoint NearestGridPoint(int AxisX, int AxisY, int px, int py, const GridRange &range)
@@ -36,5 +36,5 @@ GridPoint NearestGridPoint(int AxisX, int AxisY, int px, int py, const GridRange
 
 ClipTrace TraceProblem(const StepsProblem &problem, int AxisX, int AxisY)
 {
-    return TraceClip(TraceCorners(problem.window), AxisX, AxisY, problem.segment.p1, problem.segment.p2);
+    return TraceClip(WindowCorners(problem.window), AxisX, AxisY, problem.segment.p1, problem.segment.p2);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QSize kFieldSize(600, 540);
+constexpr QSize kFieldSize(FieldWidth, FieldHeight);
 
 std::int16_t PixelX(const SceneState &scene, int x)
 {
@@ -31,7 +31,7 @@ StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::op
     BuildNodeTable(scene, kFieldSize.width());
 
     // C0..C3 = (L,B), (L,T), (R,T), (R,B), as the window tool stores them.
-    const GridCorners corners = TraceCorners(problem.window);
+    const GridCorners corners = WindowCorners(problem.window);
     for (int k = 0; k < 4; ++k) {
         scene.WinX[k] = PixelX(scene, corners[k].x);
         scene.WinY[k] = PixelY(scene, corners[k].y);

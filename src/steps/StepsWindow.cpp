@@ -2,6 +2,7 @@
 
 #include "StepTexts.h"
 #include "StepsScene.h"
+#include "trace/TraceInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,19 +27,19 @@ namespace {
 
 enum Column { ColumnEdge, ColumnW, ColumnDN, ColumnWN, ColumnT, ColumnEffect, ColumnCount };
 
-QString WindowText(const TraceWindow &w)
+QString WindowText(const GridWindow &w)
 {
     return QStringLiteral("%1, %2, %3, %4").arg(w.left).arg(w.bottom).arg(w.right).arg(w.top);
 }
 
-QString SegmentText(const TraceSegment &s)
+QString SegmentText(const GridSegment &s)
 {
     return QStringLiteral("%1, %2, %3, %4").arg(s.p1.x).arg(s.p1.y).arg(s.p2.x).arg(s.p2.y);
 }
 
 } // namespace
 
-StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments,
+StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments,
                          QWidget *parent)
     : QMainWindow(parent)
     , m_segments(segments)
@@ -96,12 +97,12 @@ StepsWindow::StepsWindow(const TraceWindow &window, const std::vector<TraceSegme
     setCentralWidget(central);
     buildActions();
 
-    connect(m_field, &StepsField::windowDragged, this, [this](const TraceWindow &w) {
+    connect(m_field, &StepsField::windowDragged, this, [this](const GridWindow &w) {
         StepsProblem dragged = m_problem;
         dragged.window = w;
         setProblem(dragged);
     });
-    connect(m_field, &StepsField::windowPlaced, this, [this](const TraceWindow &w) {
+    connect(m_field, &StepsField::windowPlaced, this, [this](const GridWindow &w) {
         StepsProblem placed = m_problem;
         placed.window = w;
         setProblem(placed);
@@ -169,7 +170,7 @@ QWidget *StepsWindow::buildInputRow()
     layout->addWidget(m_segmentEdit);
     if (m_segments.size() > 1) {
         m_segmentPicker = new QComboBox;
-        for (const TraceSegment &s : m_segments)
+        for (const GridSegment &s : m_segments)
             m_segmentPicker->addItem(SegmentText(s));
         connect(m_segmentPicker, qOverload<int>(&QComboBox::activated), this, [this](int index) {
             StepsProblem picked = m_problem;
@@ -297,7 +298,7 @@ void StepsWindow::pointClicked(const GridPoint &point)
         return;
     }
     StepsProblem placed = m_problem;
-    placed.segment = TraceSegment{*m_pendingEnd, point};
+    placed.segment = GridSegment{*m_pendingEnd, point};
     m_inputMessage->clear();
     setProblem(placed);
 }
@@ -312,7 +313,7 @@ void StepsWindow::windowTyped()
     const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
         return reportInput(Tr("Window: %1").arg(QString::fromStdString(error->message)));
-    const TraceWindow &window = std::get<TraceWindow>(parsed);
+    const GridWindow &window = std::get<GridWindow>(parsed);
     if (const auto outside = WindowOutsideField(window))
         return reportInput(Tr("Window: %1").arg(QString::fromStdString(*outside)));
     m_inputMessage->clear();
@@ -327,7 +328,7 @@ void StepsWindow::segmentTyped()
     const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
         return reportInput(Tr("Segment: %1").arg(QString::fromStdString(error->message)));
-    const TraceSegment &segment = std::get<TraceSegment>(parsed);
+    const GridSegment &segment = std::get<GridSegment>(parsed);
     if (const auto outside = SegmentOutsideField(segment))
         return reportInput(Tr("Segment: %1").arg(QString::fromStdString(*outside)));
     m_inputMessage->clear();

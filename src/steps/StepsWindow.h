@@ -23,7 +23,7 @@ class StepsWindow : public QMainWindow
 
 public:
     // segments: the list to pick the segment from (the first is shown); at least one.
-    StepsWindow(const TraceWindow &window, const std::vector<TraceSegment> &segments,
+    StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments,
                 QWidget *parent = nullptr);
 
     const StepsProblem &problem() const { return m_problem; }
@@ -65,9 +65,9 @@ private:
     void reportInput(const QString &message);
 
     StepsProblem m_problem;
-    std::vector<TraceSegment> m_segments;
+    std::vector<GridSegment> m_segments;
     ClipTrace m_trace;
-    int m_axisX = 300, m_axisY = 270;
+    int m_axisX = FieldAxisX, m_axisY = FieldAxisY;
     int m_step = 0;
     std::optional<GridPoint> m_pendingEnd; // the first click of a segment
 

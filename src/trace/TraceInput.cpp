@@ -200,7 +200,7 @@ WindowOrError ParseWindow(std::string_view text)
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
-    const TraceWindow w{n[0], n[1], n[2], n[3]};
+    const GridWindow w{n[0], n[1], n[2], n[3]};
     if (w.left > w.right)
         return InputError{"left " + std::to_string(w.left) + " is right of right " + std::to_string(w.right)};
     if (w.bottom > w.top)
@@ -214,7 +214,7 @@ SegmentOrError ParseSegment(std::string_view text)
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
-    return TraceSegment{GridPoint{n[0], n[1]}, GridPoint{n[2], n[3]}};
+    return GridSegment{GridPoint{n[0], n[1]}, GridPoint{n[2], n[3]}};
 }
 
 bool IsBlankLine(std::string_view line)
@@ -223,10 +223,4 @@ bool IsBlankLine(std::string_view line)
         if (!IsSpace(c))
             return false;
     return true;
-}
-
-GridCorners TraceCorners(const TraceWindow &window)
-{
-    const int L = window.left, B = window.bottom, R = window.right, T = window.top;
-    return GridCorners{GridPoint{L, B}, GridPoint{L, T}, GridPoint{R, T}, GridPoint{R, B}};
 }

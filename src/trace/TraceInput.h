@@ -3,22 +3,11 @@
 #pragma once
 
 #include "clip/CyrusBeck.h"
+#include "field/GridShapes.h"
 
 #include <string>
 #include <string_view>
 #include <variant>
-
-// The window by its sides in grid units; left <= right and bottom <= top.
-struct TraceWindow
-{
-    int left = 0, bottom = 0, right = 0, top = 0;
-};
-
-// A segment from p1 to p2 in grid units.
-struct TraceSegment
-{
-    GridPoint p1, p2;
-};
 
 // Why a text was refused, in one line that names what was wrong (and not where: the caller knows).
 struct InputError
@@ -26,8 +15,8 @@ struct InputError
     std::string message;
 };
 
-using WindowOrError = std::variant<TraceWindow, InputError>;
-using SegmentOrError = std::variant<TraceSegment, InputError>;
+using WindowOrError = std::variant<GridWindow, InputError>;
+using SegmentOrError = std::variant<GridSegment, InputError>;
 
 // "left,bottom,right,top": four whole numbers in digits within ±GridCoordinateLimit, with commas or
 // spaces between them.
@@ -43,10 +32,3 @@ bool IsBlankLine(std::string_view line);
 // characters (never inside one); control characters, characters that show nothing or break the line
 // (format characters such as U+FEFF, U+2028, U+2029) and bytes that are no UTF-8 written as \xNN.
 std::string Quoted(std::string_view text);
-
-// The window's corners C0..C3 = (L,B), (L,T), (R,T), (R,B): clockwise, as the window tool stores them.
-GridCorners TraceCorners(const TraceWindow &window);
-
-// The axis crossing of the program's 600 × 540 field, in pixels: the trace's pixels are that field's.
-constexpr int TraceAxisX = 300;
-constexpr int TraceAxisY = 270;

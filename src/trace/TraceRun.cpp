@@ -2,6 +2,7 @@
 
 #include "TraceOptions.h"
 #include "TraceText.h"
+#include "field/Field.h"
 
 #include <cerrno>
 #include <cstring>
@@ -42,9 +43,9 @@ int WriteAll(TraceOutput &out, std::ostream &err, const std::string &text)
 
 } // namespace
 
-TraceRun::TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err)
+TraceRun::TraceRun(const GridWindow &window, bool json, TraceOutput &out, std::ostream &err)
     : window_(window)
-    , corners_(TraceCorners(window))
+    , corners_(WindowCorners(window))
     , json_(json)
     , out_(out)
     , err_(err)
@@ -58,8 +59,8 @@ bool TraceRun::Answer(std::string_view text, std::uint64_t input, const std::str
         status_ = 2;
         return !json_ || out_.Write(RefusalJson(input, error->message) + "\n");
     }
-    const TraceSegment &segment = std::get<TraceSegment>(parsed);
-    const ClipTrace trace = TraceClip(corners_, TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    const GridSegment &segment = std::get<GridSegment>(parsed);
+    const ClipTrace trace = TraceClip(corners_, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
     if (json_)
         return out_.Write(TraceJson(input, window_, segment, trace) + "\n");
     const bool written = out_.Write((answered_ ? "\n" : "") + TraceText(window_, segment, trace));
@@ -89,7 +90,7 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
         return 2;
     }
 
-    TraceRun run(std::get<TraceWindow>(window), options.json, out, err);
+    TraceRun run(std::get<GridWindow>(window), options.json, out, err);
     if (!options.segments.empty()) {
         for (std::size_t i = 0; i < options.segments.size(); ++i)
             if (!run.Answer(options.segments[i], i + 1, "--segment " + std::to_string(i + 1)))

@@ -16,7 +16,7 @@
 class TraceRun
 {
 public:
-    TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err);
+    TraceRun(const GridWindow &window, bool json, TraceOutput &out, std::ostream &err);
 
     // Answers the input-th input (counted from 1); where names it in a refusal ("line 3",
     // "--segment 2"). False once the output cannot be written: the run must stop.
@@ -26,7 +26,7 @@ public:
     int Status() const { return status_; }
 
 private:
-    TraceWindow window_;
+    GridWindow window_;
     GridCorners corners_;
     bool json_;
     TraceOutput &out_;

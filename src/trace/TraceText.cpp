@@ -1,6 +1,7 @@
 #include "TraceText.h"
 
 #include "TraceNumbers.h"
+#include "field/Field.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,7 +34,7 @@ std::string VectorText(const GridVector &v)
 // The segment's own end on the field: a whole grid point is a whole pixel.
 std::pair<int, int> EndPixel(GridPoint p)
 {
-    return {GridToPixelX(TraceAxisX, p.x).pixel, GridToPixelY(TraceAxisY, p.y).pixel};
+    return {GridToPixelX(FieldAxisX, p.x).pixel, GridToPixelY(FieldAxisY, p.y).pixel};
 }
 
 std::string EndPixelsText(GridPoint p)
@@ -161,7 +162,7 @@ std::string NoNormalText(const ClipTrace &trace)
            + " as parallel edges that neither reject nor limit, so " + consequence;
 }
 
-std::string TraceText(const TraceWindow &w, const TraceSegment &segment, const ClipTrace &trace)
+std::string TraceText(const GridWindow &w, const GridSegment &segment, const ClipTrace &trace)
 {
     std::string out;
     out += "Segment " + PointText(segment.p1) + " -> " + PointText(segment.p2) + ", in pixels "
@@ -266,7 +267,7 @@ std::string JsonPixelValues(const PixelEnd &e)
 
 } // namespace
 
-std::string TraceJson(std::uint64_t input, const TraceWindow &w, const TraceSegment &g,
+std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegment &g,
                       const ClipTrace &trace)
 {
     std::string out = "{\"input\":" + std::to_string(input);

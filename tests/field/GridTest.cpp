@@ -1,3 +1,4 @@
+#include "field/Field.h"
 #include "field/Grid.h"
 
 #include "support/Pixels.h"
@@ -21,6 +22,20 @@ TEST_F(GridTest, SetsLineCountsAndAxesFromTheFieldSize)
     EXPECT_EQ(field.HLineCount, 18);
     EXPECT_EQ(field.AxisX, 300);
     EXPECT_EQ(field.AxisY, 270);
+}
+
+// The field's header says where the axes cross without drawing: it must be where drawing the grid
+// puts them, on the field's size.
+TEST(Field, TheHeaderSaysWhatDrawingTheGridDerives)
+{
+    toolkit::Canvas canvas{QSize(FieldWidth, FieldHeight)};
+    FieldState field;
+    DrawGrid(field, canvas);
+    EXPECT_EQ(field.VLineCount, GridLineCount(FieldWidth));
+    EXPECT_EQ(field.HLineCount, GridLineCount(FieldHeight));
+    EXPECT_EQ(field.AxisX, FieldAxisX);
+    EXPECT_EQ(field.AxisY, FieldAxisY);
+    EXPECT_EQ(QSize(FieldWidth, FieldHeight), QSize(600, 540));
 }
 
 TEST_F(GridTest, RepeatedDrawingChangesNeitherValuesNorPixels)

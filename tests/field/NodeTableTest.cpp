@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -53,6 +56,30 @@ TEST(BuildNodeTable, EveryNodeHasExactGridCoordinatesAndAPositionOfItsOwn)
         }
     }
     EXPECT_EQ(positions.size(), 323u);
+}
+
+// A window corner may be any node of the table and nothing else; a segment end any grid point whose
+// pixel lies on the field.
+TEST(BuildNodeTable, TheFieldsRangesAreItsNodesAndItsGridPoints)
+{
+    const FieldState field = standardField();
+    GridRange nodes{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    for (int k = 0; k < field.NodeCount; ++k) {
+        const auto &node = field.Nodes.column(k);
+        nodes = {std::min<int>(nodes.left, node[NodeGx]), std::max<int>(nodes.right, node[NodeGx]),
+                 std::min<int>(nodes.bottom, node[NodeGy]), std::max<int>(nodes.top, node[NodeGy])};
+    }
+    EXPECT_EQ(std::make_tuple(nodes.left, nodes.right, nodes.bottom, nodes.top),
+              std::make_tuple(WindowCornerRange.left, WindowCornerRange.right, WindowCornerRange.bottom,
+                              WindowCornerRange.top));
+    EXPECT_EQ(field.NodeCount, (WindowCornerRange.right - WindowCornerRange.left + 1)
+                                   * (WindowCornerRange.top - WindowCornerRange.bottom + 1));
+    for (int x = -20; x <= 20; ++x)
+        for (int y = -20; y <= 20; ++y) {
+            const int px = field.AxisX + GridStep * x, py = field.AxisY - GridStep * y;
+            const bool onField = px >= 0 && px < FieldWidth && py >= 0 && py < FieldHeight;
+            EXPECT_EQ(SegmentEndRange.contains({x, y}), onField) << x << ", " << y;
+        }
 }
 
 TEST(BuildNodeTable, TooFewLinesGiveNoNodes)

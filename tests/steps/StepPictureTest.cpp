@@ -3,6 +3,7 @@
 // (the corners from the window's sides, each t from the edge's line, the visible part from the
 // press's clipping of the segment's pixels), and every normal's arrow points into the window.
 #include "steps/StepPicture.h"
+#include "support/StandardAxes.h"
 #include "steps/StepTexts.h"
 #include "steps/StepsProblem.h"
 #include "trace/TraceNumbers.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int AxisX = 300, AxisY = 270;
+using standard_field::AxisX;
+using standard_field::AxisY;
 
 QPointF Pixel(int x, int y)
 {
@@ -38,7 +40,7 @@ QString Fraction(long long p, long long q)
 
 // Where the segment's line meets edge j's line, as t: edge 1 lies on y = B, 2 on x = L, 3 on y = T
 // and 4 on x = R. Nothing when it runs parallel, or when the edge has no length and so no normal.
-std::optional<QString> ExpectedT(const TraceWindow &w, const TraceSegment &s, int j)
+std::optional<QString> ExpectedT(const GridWindow &w, const GridSegment &s, int j)
 {
     const long long dx = s.p2.x - s.p1.x, dy = s.p2.y - s.p1.y;
     if ((j % 2 == 1 && w.left == w.right) || (j % 2 == 0 && w.bottom == w.top))
@@ -57,15 +59,15 @@ std::optional<QString> ExpectedT(const TraceWindow &w, const TraceSegment &s, in
 
 struct Scene
 {
-    TraceWindow window;
-    TraceSegment segment;
+    GridWindow window;
+    GridSegment segment;
 };
 
 // Windows of several shapes, flat ones included, and segments between a spread of the field's grid
 // points, its corner (-10, 9) among them.
 std::vector<Scene> Sweep()
 {
-    const TraceWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {1, -2, 1, 3},
+    const GridWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {1, -2, 1, 3},
                                    {-2, 1, 4, 1},  {0, 0, 0, 0},   {3, -6, 8, 7}};
     std::vector<GridPoint> ends;
     for (int x = -10; x <= 9; x += 3)
@@ -74,7 +76,7 @@ std::vector<Scene> Sweep()
     ends.push_back({-10, 9});
     ends.push_back({9, -8});
     std::vector<Scene> scenes;
-    for (const TraceWindow &w : windows)
+    for (const GridWindow &w : windows)
         for (const GridPoint &a : ends)
             for (const GridPoint &b : ends)
                 scenes.push_back({w, {a, b}});
@@ -85,8 +87,8 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
 {
     int marked = 0, beyond = 0, visible = 0;
     for (const Scene &scene : Sweep()) {
-        const TraceWindow &w = scene.window;
-        const TraceSegment &s = scene.segment;
+        const GridWindow &w = scene.window;
+        const GridSegment &s = scene.segment;
         const ClipTrace trace = TraceProblem({w, s}, AxisX, AxisY);
         const QPointF corners[4] = {Pixel(w.left, w.bottom), Pixel(w.left, w.top), Pixel(w.right, w.top),
                                     Pixel(w.right, w.bottom)};
@@ -139,7 +141,7 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
             // The last step marks the press's own ends of the visible part.
             if (step == kStepCount - 1) {
                 const std::optional<PixelLine> press = ClipSegment(
-                    TraceCorners(w), AxisX, AxisY, AxisX + GridStep * s.p1.x, AxisY - GridStep * s.p1.y,
+                    WindowCorners(w), AxisX, AxisY, AxisX + GridStep * s.p1.x, AxisY - GridStep * s.p1.y,
                     AxisX + GridStep * s.p2.x, AxisY - GridStep * s.p2.y);
                 ASSERT_EQ(picture.visibleEnds.size(), press ? 2u : 0u) << where;
                 if (press) {
@@ -161,8 +163,8 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
 // towards the window's centre, in pixels.
 TEST(stepPicture, NormalsPointInwardOnEveryEdge)
 {
-    const TraceWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {3, -6, 8, 7}};
-    for (const TraceWindow &w : windows) {
+    const GridWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {3, -6, 8, 7}};
+    for (const GridWindow &w : windows) {
         const ClipTrace trace = TraceProblem({w, {{-5, -4}, {7, 5}}}, AxisX, AxisY);
         const QPointF centre = (Pixel(w.left, w.bottom) + Pixel(w.right, w.top)) / 2;
         for (int j = 1; j <= 4; ++j) {
@@ -189,7 +191,7 @@ TEST(stepPicture, NormalsPointInwardOnEveryEdge)
 // Effects are told apart by colour as well as in words.
 TEST(stepPicture, EffectsHaveColoursOfTheirOwn)
 {
-    const TraceWindow w{-2, -2, 4, 3};
+    const GridWindow w{-2, -2, 4, 3};
     const ClipTrace a = TraceProblem({w, {{-5, -4}, {7, 5}}}, AxisX, AxisY);  // enter, enter, leave, leave
     const ClipTrace b = TraceProblem({w, {{-6, 5}, {-3, 6}}}, AxisX, AxisY);  // nothing, reject, ...
     const ClipTrace p = TraceProblem({w, {{-5, -1}, {-5, 2}}}, AxisX, AxisY); // edge 4: parallel, inside

@@ -10,6 +10,7 @@
 #include "field/NodeTable.h"
 #include "scene/SceneDrawing.h"
 #include "support/MessageBoxSpy.h"
+#include "support/StandardAxes.h"
 #include "toolkit/Canvas.h"
 
 #include <QLabel>
@@ -25,8 +26,11 @@
 
 namespace {
 
-const TraceWindow kExampleWindow{-2, -2, 4, 3};
-const TraceSegment kExampleSegment{{-5, -4}, {7, 5}};
+using standard_field::AxisX;
+using standard_field::AxisY;
+
+const GridWindow kExampleWindow{-2, -2, 4, 3};
+const GridSegment kExampleSegment{{-5, -4}, {7, 5}};
 
 QPushButton *Button(StepsWindow &window, const QString &text)
 {
@@ -111,7 +115,7 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     StepsField *field = window.field();
-    const auto at = [](int x, int y) { return QPoint(300 + 30 * x, 270 - 30 * y); };
+    const auto at = [](int x, int y) { return QPoint(AxisX + GridStep * x, AxisY - GridStep * y); };
     // From near grid (-3, 4) to near (2, -1): the window -3..2 across, -1..4 up.
     QTest::mousePress(field, Qt::LeftButton, {}, at(-3, 4) + QPoint(8, -9));
     QTest::mouseMove(field, at(0, 2));
@@ -120,7 +124,7 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
     QApplication::sendEvent(field, &move);
     EXPECT_EQ(window.problem().window.left, -3) << "the window follows the drag";
     QTest::mouseRelease(field, Qt::LeftButton, {}, at(2, -1) + QPoint(-10, 12));
-    const TraceWindow w = window.problem().window;
+    const GridWindow w = window.problem().window;
     EXPECT_EQ((std::array<int, 4>{w.left, w.bottom, w.right, w.top}), (std::array<int, 4>{-3, -1, 2, 4}));
 
     QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
@@ -189,12 +193,12 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
     for (const StepsProblem &p : problems) {
         const QImage steps = DrawStepsBase(p, true).image;
 
-        toolkit::Canvas canvas(QSize(600, 540));
+        toolkit::Canvas canvas(QSize(FieldWidth, FieldHeight));
         SceneState scene;
         ClearField(scene, canvas);
-        BuildNodeTable(scene, 600);
-        const auto px = [](int x) { return static_cast<std::int16_t>(300 + 30 * x); };
-        const auto py = [](int y) { return static_cast<std::int16_t>(270 - 30 * y); };
+        BuildNodeTable(scene, FieldWidth);
+        const auto px = [](int x) { return static_cast<std::int16_t>(AxisX + GridStep * x); };
+        const auto py = [](int y) { return static_cast<std::int16_t>(AxisY - GridStep * y); };
         scene.WinX = {px(p.window.left), px(p.window.left), px(p.window.right), px(p.window.right)};
         scene.WinY = {py(p.window.bottom), py(p.window.top), py(p.window.top), py(p.window.bottom)};
         ResizeSegments(scene, 1);
@@ -206,11 +210,11 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
         EXPECT_EQ(steps, canvas.image());
 
         const std::optional<PixelLine> part =
-            ClipSegment(TraceCorners(p.window), 300, 270, px(p.segment.p1.x), py(p.segment.p1.y),
+            ClipSegment(WindowCorners(p.window), AxisX, AxisY, px(p.segment.p1.x), py(p.segment.p1.y),
                         px(p.segment.p2.x), py(p.segment.p2.y));
         ASSERT_TRUE(part);
-        EXPECT_EQ(steps.pixelColor(part->x1, part->y1), QColor(0, 128, 0));
-        EXPECT_EQ(steps.pixelColor(part->x2, part->y2), QColor(0, 128, 0));
+        EXPECT_EQ(steps.pixelColor(part->x1, part->y1), kClippedColor);
+        EXPECT_EQ(steps.pixelColor(part->x2, part->y2), kClippedColor);
     }
     // Before the last step nothing green is drawn.
     const QImage before = DrawStepsBase({kExampleWindow, kExampleSegment}, false).image;

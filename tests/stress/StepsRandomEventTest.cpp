@@ -11,6 +11,7 @@
 #include "StressSettings.h"
 
 #include "steps/StepsWindow.h"
+#include "support/StandardAxes.h"
 #include "trace/TraceInput.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@
 
 namespace {
 
+using standard_field::AxisX;
+using standard_field::AxisY;
+
 constexpr std::uint32_t kDefaultSeeds[] = {20240611u, 7u, 3141592653u};
 // Each event that changes the problem or the step redraws the field whole.
 constexpr int kDefaultEvents = 6000;
@@ -57,7 +61,7 @@ bool chance(Rng &rng, double p)
 // ---------------------------------------------------------------------------------------------
 // What the window should do, written out from how the step view behaves, not from its code.
 
-// The field's axes cross at its pixel (300, 270), 30 pixels a grid unit, grid y growing upwards.
+// The field's axes cross at its pixel (AxisX, AxisY), 30 pixels a grid unit, grid y growing upwards.
 // A click snaps to the nearest grid point (a tie away from the axis), held within the field.
 int nearestUnit(int offset)
 {
@@ -67,17 +71,19 @@ int nearestUnit(int offset)
 
 GridPoint nearestPoint(QPoint p, int left, int right, int bottom, int top)
 {
-    return {std::clamp(nearestUnit(p.x() - 300), left, right), std::clamp(nearestUnit(270 - p.y()), bottom, top)};
+    return {std::clamp(nearestUnit(p.x() - AxisX), left, right), std::clamp(nearestUnit(AxisY - p.y()), bottom, top)};
 }
 
 GridPoint nearestCorner(QPoint p)
 {
-    return nearestPoint(p, -9, 9, -8, 8); // the field's nodes
+    const GridRange &r = WindowCornerRange; // the field's nodes
+    return nearestPoint(p, r.left, r.right, r.bottom, r.top);
 }
 
 GridPoint nearestEnd(QPoint p)
 {
-    return nearestPoint(p, -10, 9, -8, 9); // every grid point the field shows
+    const GridRange &r = SegmentEndRange; // every grid point the field shows
+    return nearestPoint(p, r.left, r.right, r.bottom, r.top);
 }
 
 // A position as the widget reads it: whole pixels, halves rounded up.
@@ -95,19 +101,19 @@ struct Model
     bool dragging = false;                // moved 4 pixels or more from the press
 };
 
-bool operator==(const TraceWindow &a, const TraceWindow &b)
+bool operator==(const GridWindow &a, const GridWindow &b)
 {
     return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
 }
 
-std::string describe(const TraceWindow &w)
+std::string describe(const GridWindow &w)
 {
     std::ostringstream out;
     out << "(" << w.left << ", " << w.bottom << ")-(" << w.right << ", " << w.top << ")";
     return out.str();
 }
 
-std::string describe(const TraceSegment &s)
+std::string describe(const GridSegment &s)
 {
     std::ostringstream out;
     out << "(" << s.p1.x << ", " << s.p1.y << ")-(" << s.p2.x << ", " << s.p2.y << ")";
@@ -238,7 +244,7 @@ protected:
         m_window.reset();
         m_model = Model{};
         m_lastTyped[0] = m_lastTyped[1] = Typed{};
-        m_window = std::make_unique<StepsWindow>(m_model.problem.window, std::vector<TraceSegment>{m_model.problem.segment});
+        m_window = std::make_unique<StepsWindow>(m_model.problem.window, std::vector<GridSegment>{m_model.problem.segment});
         m_window->show();
         m_window->activateWindow();
         QApplication::setActiveWindow(m_window.get());
@@ -404,7 +410,7 @@ protected:
         } else {
             const GridPoint point = nearestEnd(at);
             if (want.pending) {
-                want.problem.segment = TraceSegment{*want.pending, point};
+                want.problem.segment = GridSegment{*want.pending, point};
                 want.pending.reset();
                 ++m_stats.segmentsClicked;
             } else {
@@ -474,9 +480,9 @@ protected:
         }
         const std::array<int, 4> &n = *s.typed.numbers;
         if (s.second)
-            want.problem.segment = TraceSegment{{n[0], n[1]}, {n[2], n[3]}};
+            want.problem.segment = GridSegment{{n[0], n[1]}, {n[2], n[3]}};
         else
-            want.problem.window = TraceWindow{n[0], n[1], n[2], n[3]};
+            want.problem.window = GridWindow{n[0], n[1], n[2], n[3]};
         want.pending.reset();
         ++m_stats.typedTaken;
     }
@@ -506,7 +512,7 @@ protected:
                                       : step.kind == Step::Move ? QEvent::MouseMove
                                                                 : QEvent::MouseButtonRelease;
             const QPoint at = wholePixel(step.pos);
-            if (!QRect(0, 0, 600, 540).contains(at))
+            if (!QRect(0, 0, FieldWidth, FieldHeight).contains(at))
                 ++m_stats.offField;
             if (step.kind == Step::Press)
                 predictPress(want, b, at);
@@ -609,11 +615,11 @@ protected:
             || m_buttons[3]->isEnabled() != forward)
             out.push_back("the step buttons' enabled states do not fit step " + std::to_string(step));
 
-        const TraceWindow &win = w.problem().window;
-        const TraceSegment &seg = w.problem().segment;
+        const GridWindow &win = w.problem().window;
+        const GridSegment &seg = w.problem().segment;
         if (!(win == m_model.problem.window))
             out.push_back("window " + describe(win) + ", expected " + describe(m_model.problem.window));
-        const TraceSegment &ws = m_model.problem.segment;
+        const GridSegment &ws = m_model.problem.segment;
         if (seg.p1 != ws.p1 || seg.p2 != ws.p2)
             out.push_back("segment " + describe(seg) + ", expected " + describe(ws));
         if (win.left > win.right || win.bottom > win.top || win.left < -9 || win.right > 9 || win.bottom < -8
@@ -622,7 +628,7 @@ protected:
         for (const GridPoint &p : {seg.p1, seg.p2})
             if (p.x < -10 || p.x > 9 || p.y < -8 || p.y > 9)
                 out.push_back("segment " + describe(seg) + " has an end off the field");
-        const ClipTrace want = TraceClip(TraceCorners(win), 300, 270, seg.p1, seg.p2);
+        const ClipTrace want = TraceClip(WindowCorners(win), AxisX, AxisY, seg.p1, seg.p2);
         for (const std::string &d : traceDifferences(w.trace(), want))
             out.push_back("trace: " + d);
         if (QApplication::activeModalWidget())

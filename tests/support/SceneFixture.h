@@ -1,6 +1,7 @@
-// A scene on the standard 600 × 540 field, as the main window has it right after start-up.
+// A scene on the standard field, as the main window has it right after start-up.
 #pragma once
 
+#include "field/Field.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/SceneState.h"
@@ -44,6 +45,6 @@ protected:
         return list;
     }
 
-    toolkit::Canvas canvas{QSize(600, 540)};
+    toolkit::Canvas canvas{QSize(FieldWidth, FieldHeight)};
     SceneState scene;
 };

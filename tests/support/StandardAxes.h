@@ -1,14 +1,14 @@
-// The standard 600 × 540 field's axis crossing in pixels, and its grid nodes as segment ends.
+// The standard field's axis crossing in pixels, and its grid nodes as segment ends.
 #pragma once
 
-#include "field/GridStep.h"
+#include "field/Field.h"
 
 #include <vector>
 
 namespace standard_field {
 
-constexpr int AxisX = 300;
-constexpr int AxisY = 270;
+constexpr int AxisX = FieldAxisX;
+constexpr int AxisY = FieldAxisY;
 
 struct FieldPixel
 {
@@ -19,8 +19,8 @@ struct FieldPixel
 inline std::vector<FieldPixel> FieldEnds()
 {
     std::vector<FieldPixel> ends;
-    for (int py = GridStep; py <= 510; py += GridStep)
-        for (int px = GridStep; px <= 570; px += GridStep)
+    for (int py = GridStep; py < FieldHeight; py += GridStep)
+        for (int px = GridStep; px < FieldWidth; px += GridStep)
             ends.push_back({px, py});
     ends.push_back({0, 0});
     return ends;

@@ -1,4 +1,4 @@
-// The grid values and node table of the 600 × 540 field, as drawing the grid leaves them.
+// The grid values and node table of the standard field, as drawing the grid leaves them.
 #pragma once
 
 #include "StandardAxes.h"
@@ -7,10 +7,10 @@
 inline FieldState standardField()
 {
     FieldState field;
-    field.VLineCount = 20;
-    field.HLineCount = 18;
+    field.VLineCount = GridLineCount(FieldWidth);
+    field.HLineCount = GridLineCount(FieldHeight);
     field.AxisX = standard_field::AxisX;
     field.AxisY = standard_field::AxisY;
-    BuildNodeTable(field, 600);
+    BuildNodeTable(field, FieldWidth);
     return field;
 }

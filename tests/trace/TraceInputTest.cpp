@@ -24,9 +24,9 @@ TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
 {
     for (const GoodSegment &c : kGoodSegments) {
         const SegmentOrError parsed = ParseSegment(c.text);
-        ASSERT_TRUE(std::holds_alternative<TraceSegment>(parsed))
+        ASSERT_TRUE(std::holds_alternative<GridSegment>(parsed))
             << c.text << ": " << std::get<InputError>(parsed).message;
-        const TraceSegment s = std::get<TraceSegment>(parsed);
+        const GridSegment s = std::get<GridSegment>(parsed);
         EXPECT_EQ(s.p1, (GridPoint{c.x1, c.y1})) << c.text;
         EXPECT_EQ(s.p2, (GridPoint{c.x2, c.y2})) << c.text;
     }
@@ -35,13 +35,13 @@ TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
 TEST(traceInput, ReadsAWindowOfZeroWidthOrHeight)
 {
     const WindowOrError parsed = ParseWindow("1,-2,1,3");
-    ASSERT_TRUE(std::holds_alternative<TraceWindow>(parsed));
-    const TraceWindow w = std::get<TraceWindow>(parsed);
+    ASSERT_TRUE(std::holds_alternative<GridWindow>(parsed));
+    const GridWindow w = std::get<GridWindow>(parsed);
     EXPECT_EQ(w.left, 1);
     EXPECT_EQ(w.bottom, -2);
     EXPECT_EQ(w.right, 1);
     EXPECT_EQ(w.top, 3);
-    EXPECT_TRUE(std::holds_alternative<TraceWindow>(ParseWindow("-2 3 4 3")));
+    EXPECT_TRUE(std::holds_alternative<GridWindow>(ParseWindow("-2 3 4 3")));
 }
 
 struct BadInput

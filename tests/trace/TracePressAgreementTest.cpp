@@ -1,6 +1,7 @@
 // The trace's pixels are the press's pixels: for every window and segment of a sweep, the trace's
 // window and grid segment, taken to the field as the press takes the scene, give the green line
 // that the press draws.
+#include "field/Field.h"
 #include "trace/TraceInput.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,17 @@
 namespace {
 
 // The press's view of the same segment: its ends as pixels of the standard field.
-std::optional<PixelLine> PressPixels(const TraceWindow &window, const TraceSegment &segment)
+std::optional<PixelLine> PressPixels(const GridWindow &window, const GridSegment &segment)
 {
-    const GridCorners corners = TraceCorners(window);
-    return ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
-                       TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
-                       TraceAxisY - GridStep * segment.p2.y);
+    const GridCorners corners = WindowCorners(window);
+    return ClipSegment(corners, FieldAxisX, FieldAxisY, FieldAxisX + GridStep * segment.p1.x,
+                       FieldAxisY - GridStep * segment.p1.y, FieldAxisX + GridStep * segment.p2.x,
+                       FieldAxisY - GridStep * segment.p2.y);
 }
 
-std::optional<PixelLine> TracePixels(const TraceWindow &window, const TraceSegment &segment)
+std::optional<PixelLine> TracePixels(const GridWindow &window, const GridSegment &segment)
 {
-    const ClipTrace trace = TraceClip(TraceCorners(window), TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    const ClipTrace trace = TraceClip(WindowCorners(window), FieldAxisX, FieldAxisY, segment.p1, segment.p2);
     if (!trace.visible())
         return std::nullopt;
     return trace.pixels();
@@ -33,11 +34,11 @@ struct Tally
 };
 
 // Compares every segment between the given ends; stops at the first disagreement.
-void ExpectAgreement(const TraceWindow &w, const std::vector<GridPoint> &ends, Tally &tally)
+void ExpectAgreement(const GridWindow &w, const std::vector<GridPoint> &ends, Tally &tally)
 {
     for (const GridPoint &a : ends)
         for (const GridPoint &b : ends) {
-            const TraceSegment segment{a, b};
+            const GridSegment segment{a, b};
             const std::optional<PixelLine> trace = TracePixels(w, segment);
             ASSERT_EQ(trace, PressPixels(w, segment))
                 << "window " << w.left << "," << w.bottom << "," << w.right << "," << w.top << " segment "
@@ -65,7 +66,7 @@ TEST(tracePressAgreement, EverySmallWindowAndSegmentNearTheOrigin)
         for (int R = L; R <= 2; ++R)
             for (int B = -2; B <= 2; ++B)
                 for (int T = B; T <= 2; ++T) {
-                    ExpectAgreement(TraceWindow{L, B, R, T}, ends, tally);
+                    ExpectAgreement(GridWindow{L, B, R, T}, ends, tally);
                     if (HasFatalFailure())
                         return;
                 }
@@ -83,7 +84,7 @@ TEST(tracePressAgreement, EverySegmentOfTheFieldInTheWindowToolsWindows)
             ends.push_back(GridPoint{x, y});
     ends.push_back(GridPoint{-10, 9});
 
-    const TraceWindow windows[] = {
+    const GridWindow windows[] = {
         {-2, -2, 4, 3},   // the worked example's
         {-9, -8, -8, -7}, // one cell in the field's bottom-left corner
         {1, -2, 1, 3},    // zero width
@@ -91,7 +92,7 @@ TEST(tracePressAgreement, EverySegmentOfTheFieldInTheWindowToolsWindows)
         {0, 0, 0, 0},     // one node
         {-9, -8, 9, 8},   // the whole field
     };
-    for (const TraceWindow &w : windows) {
+    for (const GridWindow &w : windows) {
         Tally tally;
         ExpectAgreement(w, ends, tally);
         if (HasFatalFailure())

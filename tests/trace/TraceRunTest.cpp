@@ -217,7 +217,7 @@ const Case kCases[] = {
      "",
      {"with L <= R and B <= T", "next argument: --window -2,-2,4,3", "blank lines are skipped",
       "its \"input\"\n                         is the segment's --segment or line of standard input",
-      "Example:\n  cyrusbeck-trace --window=-2,-2,4,3 --segment=-5,-4,7,5\n"}},
+      "Examples:\n  cyrusbeck-trace --window=-2,-2,4,3 --segment=-5,-4,7,5\n"}},
     {"Version", {"--version"}, "", 0, "", {std::string("cyrusbeck-trace ") + CYRUSBECK_VERSION + "\n"}},
     {"WindowWithNoArea",
      {"--window=3,-2,3,5", "--segment=3,-10,3,20"},

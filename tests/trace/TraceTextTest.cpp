@@ -1,5 +1,6 @@
 // The worked solution as text and as JSON: the example a student works by hand, to the printed
 // digit, and the cases where the words teach something (a parallel side, a window with no area).
+#include "field/Field.h"
 #include "trace/TraceText.h"
 
 #include <QJsonArray>
@@ -13,19 +14,19 @@
 
 namespace {
 
-const TraceWindow kExampleWindow{-2, -2, 4, 3};
+const GridWindow kExampleWindow{-2, -2, 4, 3};
 
-ClipTrace Clip(const TraceWindow &w, const TraceSegment &s)
+ClipTrace Clip(const GridWindow &w, const GridSegment &s)
 {
-    return TraceClip(TraceCorners(w), TraceAxisX, TraceAxisY, s.p1, s.p2);
+    return TraceClip(WindowCorners(w), FieldAxisX, FieldAxisY, s.p1, s.p2);
 }
 
-std::string Text(const TraceWindow &w, const TraceSegment &s)
+std::string Text(const GridWindow &w, const GridSegment &s)
 {
     return TraceText(w, s, Clip(w, s));
 }
 
-QJsonObject Json(const TraceWindow &w, const TraceSegment &s, std::uint64_t input = 1)
+QJsonObject Json(const GridWindow &w, const GridSegment &s, std::uint64_t input = 1)
 {
     const std::string line = TraceJson(input, w, s, Clip(w, s));
     EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -94,7 +95,7 @@ TEST(traceText, AParallelEdgeHasNoParameter)
 // is visible whole, even beyond the window's ends.
 TEST(traceText, AWindowWithNoAreaIsExplained)
 {
-    const TraceWindow flat{3, -2, 3, 5};
+    const GridWindow flat{3, -2, 3, 5};
     const std::string text = Text(flat, {{3, -10}, {3, 20}});
     const std::string note =
         "  the window has no area: edges 1 and 3 have no length and so no normal (N = (0, 0)), which makes "
@@ -104,7 +105,7 @@ TEST(traceText, AWindowWithNoAreaIsExplained)
     EXPECT_NE(text.find("pixels:  (390, 570) -> (390, -330)"), std::string::npos) << text;
 
     EXPECT_NE(
-        Text(TraceWindow{1, 1, 1, 1}, {{0, 0}, {2, 2}})
+        Text(GridWindow{1, 1, 1, 1}, {{0, 0}, {2, 2}})
             .find("edges 1, 2, 3 and 4 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = "
                   "0; the rule takes them as parallel edges that neither reject nor limit, so every segment "
                   "is visible whole\n"),
@@ -123,7 +124,7 @@ TEST(traceText, NumbersAreWrittenOneWayWithNoNegativeZero)
 {
     const QRegularExpression negativeZero(QStringLiteral(R"((^|[^0-9.])-0([^.0-9]|$))"));
     for (const auto &[window, segment] :
-         {std::pair<TraceWindow, TraceSegment>{{3, -2, 3, 5}, {{1, -5}, {2, 4}}},
+         {std::pair<GridWindow, GridSegment>{{3, -2, 3, 5}, {{1, -5}, {2, 4}}},
           {kExampleWindow, {{0, -2}, {0, 1}}},
           {kExampleWindow, {{4, 0}, {6, 0}}}}) {
         const std::string text = TraceText(window, segment, Clip(window, segment));

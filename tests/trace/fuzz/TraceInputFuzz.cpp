@@ -4,6 +4,7 @@
 // its standard input. Besides the sanitizers' reports, it stops on a broken promise: a refusal that
 // is not one line, a segment that does not read back the same, pixels that are not the press's, or
 // JSON lines that do not answer the input lines one for one.
+#include "field/Field.h"
 #include "trace/TraceInput.h"
 #include "trace/TraceRun.h"
 #include "trace/TraceText.h"
@@ -32,19 +33,19 @@ void RequireOneLine(const InputError &error)
     Require(!error.message.empty() && error.message.find('\n') == std::string::npos, "a refusal is one line");
 }
 
-void Solve(const TraceWindow &window, const TraceSegment &segment)
+void Solve(const GridWindow &window, const GridSegment &segment)
 {
-    const GridCorners corners = TraceCorners(window);
-    const ClipTrace trace = TraceClip(corners, TraceAxisX, TraceAxisY, segment.p1, segment.p2);
+    const GridCorners corners = WindowCorners(window);
+    const ClipTrace trace = TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
     Require(!TraceText(window, segment, trace).empty(), "a solution is written out");
     Require(TraceJson(1, window, segment, trace).find('\n') == std::string::npos, "JSON is one line");
 
     // The press takes the same segment in pixels (every accepted coordinate has one): the pixels
     // must agree.
     const std::optional<PixelLine> press =
-        ClipSegment(corners, TraceAxisX, TraceAxisY, TraceAxisX + GridStep * segment.p1.x,
-                    TraceAxisY - GridStep * segment.p1.y, TraceAxisX + GridStep * segment.p2.x,
-                    TraceAxisY - GridStep * segment.p2.y);
+        ClipSegment(corners, FieldAxisX, FieldAxisY, FieldAxisX + GridStep * segment.p1.x,
+                    FieldAxisY - GridStep * segment.p1.y, FieldAxisX + GridStep * segment.p2.x,
+                    FieldAxisY - GridStep * segment.p2.y);
     Require(press.has_value() == trace.visible(), "the press and the trace agree on visibility");
     if (press)
         Require(*press == trace.pixels(), "the press and the trace agree on the pixels");
@@ -99,7 +100,7 @@ void RunAsStandardInput(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    std::optional<TraceWindow> window;
+    std::optional<GridWindow> window;
     std::size_t start = 0;
     for (bool first = true; start <= text.size(); first = false) {
         std::size_t end = text.find('\n', start);
@@ -113,20 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (const InputError *error = std::get_if<InputError>(&parsed))
                 RequireOneLine(*error);
             else
-                window = std::get<TraceWindow>(parsed);
+                window = std::get<GridWindow>(parsed);
         }
         const SegmentOrError parsed = ParseSegment(line);
         if (const InputError *error = std::get_if<InputError>(&parsed)) {
             RequireOneLine(*error);
             continue;
         }
-        const TraceSegment segment = std::get<TraceSegment>(parsed);
+        const GridSegment segment = std::get<GridSegment>(parsed);
         const std::string again = std::to_string(segment.p1.x) + "," + std::to_string(segment.p1.y) + ","
                                   + std::to_string(segment.p2.x) + "," + std::to_string(segment.p2.y);
         const SegmentOrError reread = ParseSegment(again);
-        Require(std::holds_alternative<TraceSegment>(reread)
-                    && std::get<TraceSegment>(reread).p1 == segment.p1
-                    && std::get<TraceSegment>(reread).p2 == segment.p2,
+        Require(std::holds_alternative<GridSegment>(reread)
+                    && std::get<GridSegment>(reread).p1 == segment.p1
+                    && std::get<GridSegment>(reread).p2 == segment.p2,
                 "a segment reads back the same");
         if (window)
             Solve(*window, segment);

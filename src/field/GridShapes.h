@@ -1,0 +1,42 @@
+// Points, windows and segments in grid units, as the clipping, the field and both companions name
+// them. Pure C++.
+#pragma once
+
+#include <array>
+
+struct GridPoint
+{
+    int x = 0; // signed grid units
+    int y = 0;
+};
+
+inline bool operator==(const GridPoint &a, const GridPoint &b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator!=(const GridPoint &a, const GridPoint &b)
+{
+    return !(a == b);
+}
+
+// The window's corners V1..V4 (= C0..C3) in grid units.
+using GridCorners = std::array<GridPoint, 4>;
+
+// A window by its sides; left <= right and bottom <= top.
+struct GridWindow
+{
+    int left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// A segment from p1 to p2.
+struct GridSegment
+{
+    GridPoint p1, p2;
+};
+
+// The window's corners C0..C3 = (L,B), (L,T), (R,T), (R,B): clockwise, as the window tool stores them.
+inline GridCorners WindowCorners(const GridWindow &w)
+{
+    return GridCorners{GridPoint{w.left, w.bottom}, GridPoint{w.left, w.top}, GridPoint{w.right, w.top},
+                       GridPoint{w.right, w.bottom}};
+}
