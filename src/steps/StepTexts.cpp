@@ -1,11 +1,13 @@
 #include "StepTexts.h"
 
+#include "trace/PassWords.h"
 #include "trace/TraceNumbers.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,11 @@ int LastEdgeWith(const ClipTrace &trace, int afterEdge, EdgeAction action)
     return 0;
 }
 
-bool RejectedBefore(const ClipTrace &trace, int edge)
-{
-    return LastEdgeWith(trace, edge - 1, EdgeAction::Reject) > 0;
-}
-
 QString EdgeSentence(const ClipTrace &trace, int j)
 {
     const EdgeStep &e = trace.edges[j - 1];
     const QString edge = QString::number(j);
-    const bool again = RejectedBefore(trace, j);
+    const bool again = EffectOfEdge(trace, j).again;
     const QString rejected =
         again ? Tr("so it is rejected again.") : Tr("so it is rejected: t_enter := 1, t_leave := 0.");
     if (e.DN == 0) {
@@ -134,20 +131,19 @@ QString StepSentence(const ClipTrace &trace, int step)
         Tr("t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
             .arg(enter, leave, VisibleEndText(trace, true), VisibleEndText(trace, false),
                  VisiblePixelText(trace, true), VisiblePixelText(trace, false));
-    const bool noArea = std::any_of(trace.edges.begin(), trace.edges.end(), [](const EdgeStep &e) {
-        return e.N == GridPoint{0, 0};
-    });
-    if (noArea)
-        s += QLatin1Char(' ')
-             + Tr("The window has no area: its edges of no length neither reject nor limit, so a segment on "
-                  "its line "
-                  "is visible whole, even beyond the window's ends.");
+    if (const char *noArea = NoAreaWords(trace)) {
+        QString note = QCoreApplication::translate(kPassWordsContext, noArea);
+        const std::vector<int> edges = EdgesWithoutNormal(trace);
+        if (edges.size() == 2) // a window with no width or no height; a node's note names no edge
+            note = note.arg(edges[0]).arg(edges[1]);
+        s += QLatin1Char(' ') + note;
+    }
     return s;
 }
 
 QString TFraction(const EdgeStep &edge)
 {
-    return QString::fromStdString(FractionText(LowestTerms(-edge.WN, edge.DN)));
+    return QString::fromStdString(TFractionText(edge));
 }
 
 int EdgesDone(int step)
@@ -179,33 +175,7 @@ QStringList TableRow(const ClipTrace &trace, int j)
 
 QString EffectText(const ClipTrace &trace, int j)
 {
-    const EdgeStep &e = trace.edges[j - 1];
-    const bool again = RejectedBefore(trace, j);
-    if (e.DN == 0) {
-        if (e.N == GridPoint{0, 0})
-            return Tr("no normal: nothing");
-        if (e.action == EdgeAction::Reject)
-            return again ? Tr("parallel, outside: rejected again") : Tr("parallel, outside: rejected");
-        return Tr("parallel, inside: nothing");
-    }
-    if (e.DN > 0) {
-        switch (e.action) {
-        case EdgeAction::Enter:
-            return Tr("entering: t_enter := t");
-        case EdgeAction::Reject:
-            return again ? Tr("entering, t > 1: rejected again") : Tr("entering, t > 1: rejected");
-        default:
-            return Tr("entering, t ≤ t_enter: nothing");
-        }
-    }
-    switch (e.action) {
-    case EdgeAction::Leave:
-        return Tr("leaving: t_leave := t");
-    case EdgeAction::Reject:
-        return again ? Tr("leaving, t < 0: rejected again") : Tr("leaving, t < 0: rejected");
-    default:
-        return Tr("leaving, t ≥ t_leave: nothing");
-    }
+    return QCoreApplication::translate(kPassWordsContext, EffectWords(EffectOfEdge(trace, j)));
 }
 
 QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter)

@@ -1,5 +1,6 @@
 #include "TraceText.h"
 
+#include "PassWords.h"
 #include "TraceNumbers.h"
 #include "field/Field.h"
 
@@ -76,16 +77,11 @@ std::string Table(const std::vector<std::vector<std::string>> &rows, const std::
     return out;
 }
 
-std::string FractionOf(const EdgeStep &step)
-{
-    return FractionText(LowestTerms(-step.WN, step.DN));
-}
-
 std::string TText(const EdgeStep &step)
 {
     if (!step.hasT)
         return "-";
-    return DoubleText(step.t) + " (" + FractionOf(step) + ")";
+    return DoubleText(step.t) + " (" + TFractionText(step) + ")";
 }
 
 std::string PixelsText(const PixelEnd &e)
@@ -98,68 +94,22 @@ std::string PixelValuesText(const PixelEnd &e)
     return Pair(ExtendedText(e.x.value), ExtendedText(e.y.value));
 }
 
-// "1", "1 and 3", "1, 2, 3 and 4".
-std::string ListText(const std::vector<int> &items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
-        text += Int(items[i]);
-    }
-    return text;
-}
-
-std::vector<int> EdgesWithoutNormal(const ClipTrace &trace)
-{
-    std::vector<int> edges;
-    for (int j = 0; j < 4; ++j)
-        if (trace.edges[j].N == GridPoint{0, 0})
-            edges.push_back(j + 1);
-    return edges;
-}
-
 } // namespace
-
-std::string EdgeEffectText(const EdgeStep &step, bool rejectedBefore)
-{
-    const std::string rejected = rejectedBefore ? "rejected again" : "rejected";
-    if (step.DN == 0)
-        return step.action == EdgeAction::Reject ? "parallel, W·N < 0: " + rejected
-                                                 : "parallel, W·N ≥ 0: nothing";
-    if (step.DN > 0) {
-        switch (step.action) {
-        case EdgeAction::Enter:
-            return "entering: t_enter := t";
-        case EdgeAction::Reject:
-            return "entering, t > 1: " + rejected;
-        default:
-            return "entering, t ≤ t_enter: nothing";
-        }
-    }
-    switch (step.action) {
-    case EdgeAction::Leave:
-        return "leaving: t_leave := t";
-    case EdgeAction::Reject:
-        return "leaving, t < 0: " + rejected;
-    default:
-        return "leaving, t ≥ t_leave: nothing";
-    }
-}
 
 std::string NoNormalText(const ClipTrace &trace)
 {
-    const std::vector<int> edges = EdgesWithoutNormal(trace);
-    if (edges.empty())
+    const char *words = NoAreaWords(trace);
+    if (!words)
         return {};
-    const bool one = edges.size() == 1;
-    const std::string consequence =
-        edges.size() == 4 ? "every segment is visible whole"
-                          : "a segment on the window's line is visible whole, even beyond its ends";
-    return std::string("the window has no area: edge") + (one ? " " : "s ") + ListText(edges)
-           + (one ? " has" : " have") + " no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0;"
-           + " the rule takes " + (one ? "it" : "them")
-           + " as parallel edges that neither reject nor limit, so " + consequence;
+    std::string note = words;
+    const std::vector<int> edges = EdgesWithoutNormal(trace);
+    for (std::size_t i = 0; i < edges.size() && i < 2; ++i) {
+        const std::string mark = "%" + Int(static_cast<long long>(i + 1));
+        const std::size_t at = note.find(mark);
+        if (at != std::string::npos)
+            note.replace(at, mark.size(), Int(edges[i]));
+    }
+    return note;
 }
 
 std::string TraceText(const GridWindow &w, const GridSegment &segment, const ClipTrace &trace)
@@ -181,12 +131,10 @@ std::string TraceText(const GridWindow &w, const GridSegment &segment, const Cli
         out += "  " + noNormal + "\n";
 
     std::vector<std::vector<std::string>> edges{{"edge", "W", "D·N", "W·N", "t", "effect"}};
-    bool rejected = false;
     for (int j = 0; j < 4; ++j) {
         const EdgeStep &step = trace.edges[j];
         edges.push_back({Int(j + 1), VectorText(step.W), DoubleText(step.DN), DoubleText(step.WN),
-                         TText(step), EdgeEffectText(step, rejected)});
-        rejected = rejected || step.action == EdgeAction::Reject;
+                         TText(step), EffectWords(EffectOfEdge(trace, j + 1))});
     }
     out += Table(edges, "  ");
 
@@ -297,7 +245,7 @@ std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegmen
                + ",\"W\":" + JsonVector(step.W) + ",\"DN\":" + DoubleText(step.DN)
                + ",\"WN\":" + DoubleText(step.WN);
         if (step.hasT)
-            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":" + JsonString(FractionOf(step))
+            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":" + JsonString(TFractionText(step))
                    + ",\"point\":" + JsonVector(step.point);
         else
             out += ",\"t\":null,\"t_fraction\":null,\"point\":null";

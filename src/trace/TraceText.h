@@ -7,11 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// What an edge did, in words: "entering: t_enter := t", "parallel, W·N < 0: rejected", ...; a
-// rejection after an earlier edge's is "rejected again".
-std::string EdgeEffectText(const EdgeStep &step, bool rejectedBefore);
-
-// For a window with no width or height, one line naming the edges of no length, which have no
+// For a window with no width or height, one sentence naming the edges of no length, which have no
 // normal, and what the rule then does with them; empty when every edge has a normal.
 std::string NoNormalText(const ClipTrace &trace);
 

@@ -29,8 +29,8 @@ namespace {
 using standard_field::AxisX;
 using standard_field::AxisY;
 
-const GridWindow kExampleWindow{-2, -2, 4, 3};
-const GridSegment kExampleSegment{{-5, -4}, {7, 5}};
+const GridWindow kExampleWindow = WorkedExampleWindow;
+const GridSegment kExampleSegment = WorkedExampleSegment;
 
 QPushButton *Button(StepsWindow &window, const QString &text)
 {
@@ -318,7 +318,7 @@ const StudentCase kStudentCases[] = {
     {"WindowWithNoWidthSaysWhy",
      {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
      5,
-     "visible whole, even beyond the window's ends"},
+     "The window has no area: edges 1 and 3 have no length"},
     {"WindowWithNoWidthLast",
      {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
      5,

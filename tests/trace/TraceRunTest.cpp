@@ -224,7 +224,7 @@ const Case kCases[] = {
      "",
      0,
      "",
-     {"the window has no area: edges 1 and 3", "pixels:  (390, 570) -> (390, -330)"}},
+     {"The window has no area: edges 1 and 3", "pixels:  (390, 570) -> (390, -330)"}},
 };
 
 TEST(traceRun, CommandLinesAndInputs)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const GridWindow kExampleWindow{-2, -2, 4, 3};
+const GridWindow kExampleWindow = WorkedExampleWindow;
 
 ClipTrace Clip(const GridWindow &w, const GridSegment &s)
 {
@@ -67,13 +67,13 @@ TEST(traceText, ARejectedSegmentSaysSoEdgeByEdge)
 {
     const std::string text = Text(kExampleWindow, {{-6, 5}, {-3, 6}});
     EXPECT_EQ(Row(text, 1),
-              "  1     (-4, 7)   6    42   -7 (-7)                    entering, t ≤ t_enter: nothing");
+              "  1     (-4, 7)   6    42   -7 (-7)                    entering, t ≤ t_enter: no change");
     EXPECT_EQ(Row(text, 2),
               "  2     (-4, 2)   15   -20  1.3333333333333333 (4/3)   entering, t > 1: rejected");
     EXPECT_EQ(Row(text, 3),
               "  3     (-10, 2)  -6   -12  -2 (-2)                    leaving, t < 0: rejected again");
     EXPECT_EQ(Row(text, 4),
-              "  4     (-10, 7)  -15  50   3.3333333333333335 (10/3)  leaving, t ≥ t_leave: nothing");
+              "  4     (-10, 7)  -15  50   3.3333333333333335 (10/3)  leaving, t ≥ t_leave: no change");
     EXPECT_NE(text.find("  t_enter = 1   t_leave = 0\n  not visible (t_enter ≥ t_leave)\n"),
               std::string::npos)
         << text;
@@ -83,9 +83,9 @@ TEST(traceText, AParallelEdgeHasNoParameter)
 {
     const std::string outside = Text(kExampleWindow, {{-5, -1}, {-5, 2}});
     EXPECT_EQ(Row(outside, 2),
-              "  2     (-3, -4)  0    -15  -                           parallel, W·N < 0: rejected");
+              "  2     (-3, -4)  0    -15  -                           parallel, W·N < 0: outside, rejected");
     const std::string onTheSide = Text(kExampleWindow, {{-2, -4}, {-2, 5}});
-    EXPECT_NE(Row(onTheSide, 2).find("parallel, W·N ≥ 0: nothing"), std::string::npos) << onTheSide;
+    EXPECT_NE(Row(onTheSide, 2).find("parallel, W·N ≥ 0: inside, no change"), std::string::npos) << onTheSide;
     EXPECT_NE(onTheSide.find("pixels:  (240, 330) -> (240, 180), rounded from (240, 330) -> (240, 180)"),
               std::string::npos)
         << onTheSide;
@@ -98,19 +98,20 @@ TEST(traceText, AWindowWithNoAreaIsExplained)
     const GridWindow flat{3, -2, 3, 5};
     const std::string text = Text(flat, {{3, -10}, {3, 20}});
     const std::string note =
-        "  the window has no area: edges 1 and 3 have no length and so no normal (N = (0, 0)), which makes "
+        "  The window has no area: edges 1 and 3 have no length and so no normal (N = (0, 0)), which makes "
         "D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on "
-        "the window's line is visible whole, even beyond its ends\n";
+        "the window's line is visible whole, even beyond its ends.\n";
     EXPECT_NE(text.find("  V4 = (3, -2)  N4 = (-7, 0)\n" + note + "  edge "), std::string::npos) << text;
     EXPECT_NE(text.find("pixels:  (390, 570) -> (390, -330)"), std::string::npos) << text;
 
     EXPECT_NE(
         Text(GridWindow{1, 1, 1, 1}, {{0, 0}, {2, 2}})
-            .find("edges 1, 2, 3 and 4 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = "
+            .find("all four edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = "
                   "0; the rule takes them as parallel edges that neither reject nor limit, so every segment "
-                  "is visible whole\n"),
+                  "is visible whole.\n"),
         std::string::npos);
     EXPECT_EQ(Text(kExampleWindow, {{3, -10}, {3, 20}}).find("no area"), std::string::npos);
+    EXPECT_NE(Row(text, 1).find("no normal (edge of no length): no change"), std::string::npos) << text;
 
     const QJsonObject json = Json(flat, {{3, -10}, {3, 20}});
     EXPECT_EQ(json["no_normal"].toObject()["edges"].toArray(), (QJsonArray{1, 3}));

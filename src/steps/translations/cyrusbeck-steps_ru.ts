@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>PassWords</name>
+    <message>
+        <source>entering: t_enter := t</source>
+        <translation>вход: t_enter := t</translation>
+    </message>
+    <message>
+        <source>entering, t ≤ t_enter: no change</source>
+        <translation>вход, t ≤ t_enter: без изменений</translation>
+    </message>
+    <message>
+        <source>entering, t &gt; 1: rejected</source>
+        <translation>вход, t &gt; 1: отрезок отброшен</translation>
+    </message>
+    <message>
+        <source>entering, t &gt; 1: rejected again</source>
+        <translation>вход, t &gt; 1: отрезок отброшен снова</translation>
+    </message>
+    <message>
+        <source>leaving: t_leave := t</source>
+        <translation>выход: t_leave := t</translation>
+    </message>
+    <message>
+        <source>leaving, t ≥ t_leave: no change</source>
+        <translation>выход, t ≥ t_leave: без изменений</translation>
+    </message>
+    <message>
+        <source>leaving, t &lt; 0: rejected</source>
+        <translation>выход, t &lt; 0: отрезок отброшен</translation>
+    </message>
+    <message>
+        <source>leaving, t &lt; 0: rejected again</source>
+        <translation>выход, t &lt; 0: отрезок отброшен снова</translation>
+    </message>
+    <message>
+        <source>parallel, W·N ≥ 0: inside, no change</source>
+        <translation>параллелен, W·N ≥ 0: внутри, без изменений</translation>
+    </message>
+    <message>
+        <source>parallel, W·N &lt; 0: outside, rejected</source>
+        <translation>параллелен, W·N &lt; 0: снаружи, отброшен</translation>
+    </message>
+    <message>
+        <source>parallel, W·N &lt; 0: outside, rejected again</source>
+        <translation>параллелен, W·N &lt; 0: снаружи, отброшен снова</translation>
+    </message>
+    <message>
+        <source>no normal (edge of no length): no change</source>
+        <translation>нет нормали (ребро нулевой длины): без изменений</translation>
+    </message>
+    <message>
+        <source>The window has no area: all four edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
+        <translation>Окно вырождено в точку: все четыре ребра имеют нулевую длину и потому не имеют нормали (N = (0, 0)), откуда D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+    </message>
+    <message>
+        <source>The window has no area: edges %1 and %2 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on the window&apos;s line is visible whole, even beyond its ends.</source>
+        <translation>Окно вырождено в отрезок: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N = (0, 0)), откуда D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой окна, виден целиком, даже за пределами окна.</translation>
+    </message>
+</context>
+<context>
     <name>Steps</name>
     <message>
         <source>so it is rejected again.</source>
@@ -70,54 +129,6 @@
     <message>
         <source>t_enter = %1 &lt; t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
         <translation>t_enter = %1 &lt; t_leave = %2: видимая часть идёт от %3 до %4, в пикселях от %5 до %6.</translation>
-    </message>
-    <message>
-        <source>no normal: nothing</source>
-        <translation>нет нормали: ничего</translation>
-    </message>
-    <message>
-        <source>parallel, outside: rejected again</source>
-        <translation>параллелен, снаружи: снова отброшен</translation>
-    </message>
-    <message>
-        <source>parallel, outside: rejected</source>
-        <translation>параллелен, снаружи: отброшен</translation>
-    </message>
-    <message>
-        <source>parallel, inside: nothing</source>
-        <translation>параллелен, внутри: ничего</translation>
-    </message>
-    <message>
-        <source>entering: t_enter := t</source>
-        <translation>вход: t_enter := t</translation>
-    </message>
-    <message>
-        <source>entering, t &gt; 1: rejected again</source>
-        <translation>вход, t &gt; 1: снова отброшен</translation>
-    </message>
-    <message>
-        <source>entering, t &gt; 1: rejected</source>
-        <translation>вход, t &gt; 1: отброшен</translation>
-    </message>
-    <message>
-        <source>entering, t ≤ t_enter: nothing</source>
-        <translation>вход, t ≤ t_enter: ничего</translation>
-    </message>
-    <message>
-        <source>leaving: t_leave := t</source>
-        <translation>выход: t_leave := t</translation>
-    </message>
-    <message>
-        <source>leaving, t &lt; 0: rejected again</source>
-        <translation>выход, t &lt; 0: снова отброшен</translation>
-    </message>
-    <message>
-        <source>leaving, t &lt; 0: rejected</source>
-        <translation>выход, t &lt; 0: отброшен</translation>
-    </message>
-    <message>
-        <source>leaving, t ≥ t_leave: nothing</source>
-        <translation>выход, t ≥ t_leave: ничего</translation>
     </message>
     <message>
         <source>Cyrus–Beck step by step</source>
@@ -224,10 +235,6 @@
 %2</source>
         <translation>Не удалось записать %1:
 %2</translation>
-    </message>
-    <message>
-        <source>The window has no area: its edges of no length neither reject nor limit, so a segment on its line is visible whole, even beyond the window&apos;s ends.</source>
-        <translation>У окна нулевая площадь: его рёбра нулевой длины ничего не отбрасывают и не ограничивают, поэтому отрезок на его линии виден целиком, даже за концами окна.</translation>
     </message>
 </context>
 </TS>

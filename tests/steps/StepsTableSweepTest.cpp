@@ -1,0 +1,103 @@
+// The step view's table, its tab-separated copy and each edge's sentence, against the pass worked
+// out with exact integers, over a sweep of windows (degenerate ones included) and segments.
+#include "clip/ExactPass.h"
+#include "steps/StepTexts.h"
+#include "steps/StepsWindow.h"
+#include "support/StandardAxes.h"
+#include "trace/PassWords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QString Fraction(const exact::EdgeRow &row)
+{
+    return row.tDenominator == 1 ? QString::number(row.tNumerator)
+                                 : QStringLiteral("%1/%2").arg(row.tNumerator).arg(row.tDenominator);
+}
+
+EdgeEffect Effect(const exact::EdgeRow &row)
+{
+    EdgeEffect effect;
+    effect.edgeCase = row.meets == exact::Meets::Entering   ? EdgeCase::Entering
+                      : row.meets == exact::Meets::Leaving  ? EdgeCase::Leaving
+                      : row.meets == exact::Meets::Parallel ? EdgeCase::Parallel
+                                                            : EdgeCase::NoNormal;
+    effect.action = row.does == exact::Does::Enter   ? EdgeAction::Enter
+                    : row.does == exact::Does::Leave  ? EdgeAction::Leave
+                    : row.does == exact::Does::Reject ? EdgeAction::Reject
+                                                      : EdgeAction::Nothing;
+    effect.again = row.again;
+    return effect;
+}
+
+// An edge's row as the model gives it; the t cell is checked apart (its double is the program's).
+void ExpectRow(const QStringList &cells, const exact::EdgeRow &m, int j, const std::string &where)
+{
+    ASSERT_EQ(cells.size(), 6) << where;
+    EXPECT_EQ(cells[0], QString::number(j)) << where;
+    EXPECT_EQ(cells[1], QStringLiteral("(%1, %2)").arg(m.wx).arg(m.wy)) << where;
+    EXPECT_EQ(cells[2], QString::number(m.DN)) << where;
+    EXPECT_EQ(cells[3], QString::number(m.WN)) << where;
+    if (m.hasT)
+        EXPECT_TRUE(cells[4] == Fraction(m) || cells[4].startsWith(Fraction(m) + QStringLiteral(" = ")))
+            << where << ": " << cells[4].toStdString();
+    else
+        EXPECT_EQ(cells[4], QStringLiteral("—")) << where;
+    EXPECT_EQ(cells[5].toStdString(), EffectWords(Effect(m))) << where;
+}
+
+TEST(stepsTableSweep, EveryRowAndSentenceIsThePassWorkedOutExactly)
+{
+    for (const exact::SweepWindow &w : exact::kSweepWindows)
+        for (int x1 : exact::kSweepXs)
+            for (int y1 : exact::kSweepYs)
+                for (int x2 : exact::kSweepXs)
+                    for (int y2 : exact::kSweepYs) {
+                        const GridCorners corners = WindowCorners(GridWindow{w.left, w.bottom, w.right, w.top});
+                        const ClipTrace trace = TraceClip(corners, standard_field::AxisX, standard_field::AxisY,
+                                                          {x1, y1}, {x2, y2});
+                        const auto model = exact::Rows(corners, {x1, y1}, {x2, y2});
+                        for (int j = 1; j <= 4; ++j) {
+                            const exact::EdgeRow &m = model[j - 1];
+                            const std::string where = "window " + std::to_string(w.left) + "," + std::to_string(w.bottom)
+                                                      + "," + std::to_string(w.right) + "," + std::to_string(w.top)
+                                                      + " segment " + std::to_string(x1) + "," + std::to_string(y1)
+                                                      + "," + std::to_string(x2) + "," + std::to_string(y2) + " edge "
+                                                      + std::to_string(j);
+                            ExpectRow(TableRow(trace, j), m, j, where);
+                            const QString sentence = StepSentence(trace, j);
+                            if (m.hasT)
+                                EXPECT_TRUE(sentence.contains(QStringLiteral("t = ") + Fraction(m)))
+                                    << where << ": " << sentence.toStdString();
+                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected")), m.does == exact::Does::Reject)
+                                << where << ": " << sentence.toStdString();
+                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected again")), m.again)
+                                << where << ": " << sentence.toStdString();
+                        }
+                    }
+}
+
+// The copy a teacher pastes into a handout: the header, then the rows above, tab-separated.
+TEST(stepsTableSweep, TheCopiedTableIsThePassWorkedOutExactly)
+{
+    for (const exact::SweepWindow &w : exact::kSweepWindows) {
+        const GridWindow window{w.left, w.bottom, w.right, w.top};
+        const GridSegment segment{{-10, -8}, {9, 9}};
+        StepsWindow steps(window, {segment});
+        const QStringList lines = steps.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_EQ(lines[0], TableHeader().join(QLatin1Char('\t')));
+        const auto model = exact::Rows(WindowCorners(window), segment.p1, segment.p2);
+        for (int j = 1; j <= 4; ++j)
+            ExpectRow(lines[j].split(QLatin1Char('\t')), model[j - 1], j,
+                      "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + " edge " + std::to_string(j));
+    }
+}
+
+} // namespace
