@@ -1,9 +1,10 @@
 // The words and numbers of the step view, read from the pass's record: what each step did and why,
-// the table's cells, and the short labels on the field. Translatable (context "Steps").
+// the table's cells, and the short labels on the field, in the words of the context "Steps".
 #pragma once
 
 #include "clip/CyrusBeck.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,11 @@ constexpr int kStepCount = 6;
 // The edge a step works through, 1..4, or 0 for the set-up and the result.
 int EdgeOfStep(int step);
 
-QString Tr(const char *text);
+// The step view's words, translated in the context "Steps": Steps::tr("...").
+class Steps
+{
+    Q_DECLARE_TR_FUNCTIONS(Steps)
+};
 
 // One sentence: what the step did and why.
 QString StepSentence(const ClipTrace &trace, int step);

@@ -44,7 +44,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     : QMainWindow(parent)
     , m_segments(segments)
 {
-    setWindowTitle(Tr("Cyrus–Beck step by step"));
+    setWindowTitle(Steps::tr("Cyrus–Beck step by step"));
     m_problem.window = window;
     if (!segments.empty())
         m_problem.segment = segments.front();
@@ -116,10 +116,10 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
 
 QWidget *StepsWindow::buildNavigation()
 {
-    m_first = new QPushButton(Tr("First"));
-    m_back = new QPushButton(Tr("Back"));
-    m_next = new QPushButton(Tr("Next"));
-    m_last = new QPushButton(Tr("Last"));
+    m_first = new QPushButton(Steps::tr("First"));
+    m_back = new QPushButton(Steps::tr("Back"));
+    m_next = new QPushButton(Steps::tr("Next"));
+    m_last = new QPushButton(Steps::tr("Last"));
     connect(m_first, &QPushButton::clicked, this, [this] { setStep(0); });
     connect(m_back, &QPushButton::clicked, this, [this] { setStep(m_step - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { setStep(m_step + 1); });
@@ -151,9 +151,9 @@ QWidget *StepsWindow::buildNavigation()
 QWidget *StepsWindow::buildInputRow()
 {
     m_windowEdit = new QLineEdit;
-    m_windowEdit->setPlaceholderText(Tr("left, bottom, right, top"));
+    m_windowEdit->setPlaceholderText(Steps::tr("left, bottom, right, top"));
     m_segmentEdit = new QLineEdit;
-    m_segmentEdit->setPlaceholderText(Tr("x1, y1, x2, y2"));
+    m_segmentEdit->setPlaceholderText(Steps::tr("x1, y1, x2, y2"));
     m_inputMessage = new QLabel;
     m_inputMessage->setStyleSheet(QStringLiteral("color: #b00020"));
     connect(m_windowEdit, &QLineEdit::returnPressed, this, &StepsWindow::windowTyped);
@@ -164,9 +164,9 @@ QWidget *StepsWindow::buildInputRow()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(Tr("Window:")));
+    layout->addWidget(new QLabel(Steps::tr("Window:")));
     layout->addWidget(m_windowEdit);
-    layout->addWidget(new QLabel(Tr("Segment:")));
+    layout->addWidget(new QLabel(Steps::tr("Segment:")));
     layout->addWidget(m_segmentEdit);
     if (m_segments.size() > 1) {
         m_segmentPicker = new QComboBox;
@@ -185,15 +185,15 @@ QWidget *StepsWindow::buildInputRow()
 
 void StepsWindow::buildActions()
 {
-    QMenu *file = menuBar()->addMenu(Tr("&File"));
-    QAction *png = file->addAction(Tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
+    QMenu *file = menuBar()->addMenu(Steps::tr("&File"));
+    QAction *png = file->addAction(Steps::tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
     png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *pdf = file->addAction(Tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
+    QAction *pdf = file->addAction(Steps::tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction *copy = file->addAction(Tr("&Copy Table"), this, &StepsWindow::copyTable);
+    QAction *copy = file->addAction(Steps::tr("&Copy Table"), this, &StepsWindow::copyTable);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     file->addSeparator();
-    QAction *quit = file->addAction(Tr("&Quit"), this, &QWidget::close);
+    QAction *quit = file->addAction(Steps::tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 }
 
@@ -257,7 +257,7 @@ void StepsWindow::refresh()
     }
     m_parameterLine->setState(state);
 
-    m_stepLabel->setText(Tr("Step %1 of %2").arg(m_step + 1).arg(kStepCount));
+    m_stepLabel->setText(Steps::tr("Step %1 of %2").arg(m_step + 1).arg(kStepCount));
     m_sentence->setText(StepSentence(m_trace, m_step));
     fillTable();
     m_first->setEnabled(m_step > 0);
@@ -293,7 +293,7 @@ void StepsWindow::pointClicked(const GridPoint &point)
 {
     if (!m_pendingEnd) {
         m_pendingEnd = point;
-        m_inputMessage->setText(Tr("Click the segment's second end."));
+        m_inputMessage->setText(Steps::tr("Click the segment's second end."));
         refresh();
         return;
     }
@@ -312,10 +312,10 @@ void StepsWindow::windowTyped()
 {
     const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
-        return reportInput(Tr("Window: %1").arg(QString::fromStdString(error->message)));
+        return reportInput(Steps::tr("Window: %1").arg(QString::fromStdString(error->message)));
     const GridWindow &window = std::get<GridWindow>(parsed);
     if (const auto outside = WindowOutsideField(window))
-        return reportInput(Tr("Window: %1").arg(QString::fromStdString(*outside)));
+        return reportInput(Steps::tr("Window: %1").arg(QString::fromStdString(*outside)));
     m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.window = window;
@@ -327,10 +327,10 @@ void StepsWindow::segmentTyped()
 {
     const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
-        return reportInput(Tr("Segment: %1").arg(QString::fromStdString(error->message)));
+        return reportInput(Steps::tr("Segment: %1").arg(QString::fromStdString(error->message)));
     const GridSegment &segment = std::get<GridSegment>(parsed);
     if (const auto outside = SegmentOutsideField(segment))
-        return reportInput(Tr("Segment: %1").arg(QString::fromStdString(*outside)));
+        return reportInput(Steps::tr("Segment: %1").arg(QString::fromStdString(*outside)));
     m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.segment = segment;
@@ -397,9 +397,9 @@ QString StepsWindow::tableText() const
 
 void StepsWindow::chooseExportPng()
 {
-    const QString path = QFileDialog::getSaveFileName(this, Tr("Export Step as PNG"),
+    const QString path = QFileDialog::getSaveFileName(this, Steps::tr("Export Step as PNG"),
                                                       QStringLiteral("cyrusbeck-step-%1.png").arg(m_step + 1),
-                                                      Tr("PNG images (*.png)"));
+                                                      Steps::tr("PNG images (*.png)"));
     if (!path.isEmpty())
         exportPng(path);
 }
@@ -407,8 +407,8 @@ void StepsWindow::chooseExportPng()
 void StepsWindow::chooseExportPdf()
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, Tr("Export All Steps as PDF"),
-                                     QStringLiteral("cyrusbeck-steps.pdf"), Tr("PDF documents (*.pdf)"));
+        QFileDialog::getSaveFileName(this, Steps::tr("Export All Steps as PDF"),
+                                     QStringLiteral("cyrusbeck-steps.pdf"), Steps::tr("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         exportPdf(path);
 }
@@ -420,6 +420,6 @@ void StepsWindow::copyTable()
 
 bool StepsWindow::reportExportFailure(const QString &path, const QString &reason)
 {
-    QMessageBox::warning(this, Tr("Export failed"), Tr("Could not write %1:\n%2").arg(path, reason));
+    QMessageBox::warning(this, Steps::tr("Export failed"), Steps::tr("Could not write %1:\n%2").arg(path, reason));
     return false;
 }

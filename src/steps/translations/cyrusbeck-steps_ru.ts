@@ -115,7 +115,7 @@
         <translation>D·N &lt; 0: отрезок выходит с внутренней стороны ребра %1 при t = %2, не раньше t_leave = %3; ничего не меняется.</translation>
     </message>
     <message>
-        <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge's inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
+        <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge&apos;s inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
         <translation>Отрезок начинается в S = %1 и идёт вдоль D = %2; углы V1–V4 обходятся по часовой стрелке, и внутренняя нормаль Nj каждого ребра направлена внутрь окна. Вначале t_enter = 0, t_leave = 1.</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@
         <translation>Шаг %1 из %2</translation>
     </message>
     <message>
-        <source>Click the segment's second end.</source>
+        <source>Click the segment&apos;s second end.</source>
         <translation>Щёлкните второй конец отрезка.</translation>
     </message>
     <message>
