@@ -60,8 +60,9 @@ void StepsFieldRendered(benchmark::State &state)
 {
     const auto w = longestSegmentWindow();
     w->setStep(static_cast<int>(state.range(0)));
+    const StepsField *field = w->findChild<StepsField *>(QStringLiteral("field"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(w->field()->rendered());
+        benchmark::DoNotOptimize(field->rendered());
 }
 
 // One mouse move of a window drag on the field, with the left button held: a new window, the pass
@@ -71,7 +72,7 @@ void StepsDragMove(benchmark::State &state)
 {
     const auto w = longestSegmentWindow();
     w->setStep(static_cast<int>(state.range(0)));
-    StepsField *field = w->field();
+    StepsField *field = w->findChild<StepsField *>(QStringLiteral("field"));
     const QPointF press(189, 159);
     QMouseEvent down(QEvent::MouseButtonPress, press, field->mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);

@@ -1,9 +1,11 @@
 #include "StepTexts.h"
 
+#include "field/Field.h"
 #include "trace/PassWords.h"
 #include "trace/TraceNumbers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +15,12 @@ namespace {
 
 QString Number(double v)
 {
-    return QString::fromStdString(DoubleText(v));
-}
-
-QString Pair(const QString &x, const QString &y)
-{
-    return QStringLiteral("(%1, %2)").arg(x, y);
+    return LocaleDecimal(DoubleText(v));
 }
 
 QString VectorText(const GridVector &v)
 {
-    return Pair(Number(v.x), Number(v.y));
+    return PointText(Number(v.x), Number(v.y));
 }
 
 // The last edge up to afterEdge (1..4) whose action was the given one, or 0.
@@ -99,6 +96,21 @@ QString EdgeSentence(const ClipTrace &trace, int j)
 }
 
 } // namespace
+
+QString LocaleDecimal(const std::string &plain)
+{
+    QString text = QString::fromStdString(plain);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+QString PointText(const QString &x, const QString &y)
+{
+    const bool comma = QLocale().decimalPoint() == QLatin1String(",");
+    return QStringLiteral("(%1%2 %3)").arg(x, comma ? QStringLiteral(";") : QStringLiteral(","), y);
+}
 
 int EdgeOfStep(int step)
 {
@@ -190,7 +202,7 @@ QString ShortNumber(double v)
     const QString exact = Number(v);
     if (exact.size() <= 7)
         return exact;
-    return QStringLiteral("≈") + QString::number(v, 'g', 4);
+    return QStringLiteral("≈") + LocaleDecimal(QString::number(v, 'g', 4).toStdString());
 }
 
 QString VisibleEndText(const ClipTrace &trace, bool start)
@@ -202,16 +214,69 @@ QString VisibleEndText(const ClipTrace &trace, bool start)
     const auto text = [&](double v) {
         return QString::fromStdString(FractionText(FractionNear(v, denominator)));
     };
-    return Pair(text(x), text(y));
+    return PointText(text(x), text(y));
 }
 
 QString VisiblePixelText(const ClipTrace &trace, bool start)
 {
     const PixelEnd &end = start ? trace.start : trace.end;
     const auto text = [](const PixelValue &p) {
-        const QString value = QString::fromStdString(ExtendedText(p.value));
+        const QString value = LocaleDecimal(ExtendedText(p.value));
         const QString pixel = QString::number(p.pixel);
         return value == pixel ? pixel : value + QStringLiteral(" → ") + pixel;
     };
-    return Pair(text(end.x), text(end.y));
+    return PointText(text(end.x), text(end.y));
+}
+
+QString RefusalText(const InputError &e)
+{
+    using What = InputError::What;
+    const QString field = !e.window ? QString::fromStdString(e.field)
+                          : e.field == "left"   ? Steps::tr("left side")
+                          : e.field == "bottom" ? Steps::tr("bottom side")
+                          : e.field == "right"  ? Steps::tr("right side")
+                                                : Steps::tr("top side");
+    const QString text = QString::fromStdString(e.text);
+    switch (e.what) {
+    case What::WrongCount:
+        return Steps::tr("expected 4 numbers (%1), found %2")
+            .arg(e.window ? Steps::tr("left, bottom, right, top") : Steps::tr("x1, y1, x2, y2"))
+            .arg(e.count);
+    case What::EmptyField:
+        return Steps::tr("%1 is an empty field").arg(field);
+    case What::EmptyFieldAfter:
+        return Steps::tr("an empty field after the fourth number");
+    case What::NotDigits:
+        return Steps::tr("%1 is not written as a whole number in digits: %2").arg(field, text);
+    case What::OutOfRange:
+        return Steps::tr("%1 is outside %2..%3: %4")
+            .arg(field)
+            .arg(-GridCoordinateLimit)
+            .arg(GridCoordinateLimit)
+            .arg(text);
+    case What::SidesOutOfOrder:
+        break;
+    }
+    return e.field == "left" ? Steps::tr("the left side %1 is right of the right side %2").arg(e.first).arg(e.second)
+                             : Steps::tr("the bottom side %1 is above the top side %2").arg(e.first).arg(e.second);
+}
+
+QString WindowOffFieldText()
+{
+    const GridRange &r = WindowCornerRange;
+    return Steps::tr("the window's corners must be nodes of the field: x from %1 to %2 and y from %3 to %4")
+        .arg(r.left)
+        .arg(r.right)
+        .arg(r.bottom)
+        .arg(r.top);
+}
+
+QString SegmentOffFieldText()
+{
+    const GridRange &r = SegmentEndRange;
+    return Steps::tr("the segment's ends must lie on the field: x from %1 to %2 and y from %3 to %4")
+        .arg(r.left)
+        .arg(r.right)
+        .arg(r.bottom)
+        .arg(r.top);
 }

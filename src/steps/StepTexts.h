@@ -3,10 +3,13 @@
 #pragma once
 
 #include "clip/CyrusBeck.h"
+#include "trace/TraceInput.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 // The steps of one pass: the set-up, edges 1..4, the result.
 constexpr int kStepCount = 6;
@@ -37,8 +40,20 @@ QString TFraction(const EdgeStep &edge);
 // t_enter or t_leave after an edge (0 for before the first) as the fraction that set it.
 QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter);
 
+// A decimal in the user's locale: the shortest text that reads back to the value, as the trace
+// writes it, with the locale's decimal separator (a comma in Russian) and no group separator. Every
+// decimal the view shows and exports goes through it; fractions stay as they are.
+QString LocaleDecimal(const std::string &plain);
+// A point's coordinates: "(x, y)", or "(x; y)" where the decimal separator is a comma.
+QString PointText(const QString &x, const QString &y);
+
 // A number for a label: as it is when it is short, else four significant digits after "≈".
 QString ShortNumber(double v);
+
+// A typed value refused, and a window or segment the field cannot show, in the view's words.
+QString RefusalText(const InputError &error);
+QString WindowOffFieldText();
+QString SegmentOffFieldText();
 
 // The visible part's ends as fractions, and in pixels with the values they were rounded from:
 // "(-2, -7/4)", "(240, 322.5 → 322)".

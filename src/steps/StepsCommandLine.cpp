@@ -9,6 +9,12 @@ namespace {
 
 constexpr const char *kName = "cyrusbeck-steps";
 
+std::string RangeText(const GridRange &r)
+{
+    return "x from " + std::to_string(r.left) + " to " + std::to_string(r.right) + " and y from "
+           + std::to_string(r.bottom) + " to " + std::to_string(r.top);
+}
+
 StepsExit Refuse(const std::string &message, bool usage)
 {
     std::string err = std::string(kName) + ": " + message + "\n";
@@ -54,19 +60,20 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
     if (windowText) {
         const WindowOrError window = ParseWindow(*windowText);
         if (const InputError *error = std::get_if<InputError>(&window))
-            return Refuse("--window: " + error->message, false);
+            return Refuse("--window: " + InputErrorText(*error), false);
         start.window = std::get<GridWindow>(window);
-        if (const auto outside = WindowOutsideField(start.window))
-            return Refuse("--window: " + *outside, false);
+        if (!WindowOnField(start.window))
+            return Refuse("--window: the window's corners must be nodes of the field: " + RangeText(WindowCornerRange),
+                          false);
     }
     for (std::size_t i = 0; i < segmentTexts.size(); ++i) {
         const std::string where = "--segment " + std::to_string(i + 1) + ": ";
         const SegmentOrError segment = ParseSegment(segmentTexts[i]);
         if (const InputError *error = std::get_if<InputError>(&segment))
-            return Refuse(where + error->message, false);
+            return Refuse(where + InputErrorText(*error), false);
         start.segments.push_back(std::get<GridSegment>(segment));
-        if (const auto outside = SegmentOutsideField(start.segments.back()))
-            return Refuse(where + *outside, false);
+        if (!SegmentOnField(start.segments.back()))
+            return Refuse(where + "the segment's ends must lie on the field: " + RangeText(SegmentEndRange), false);
     }
     if (start.segments.empty())
         start.segments.push_back(example.segment);

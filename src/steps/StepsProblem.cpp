@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-std::string RangeText(const GridRange &r)
+bool WindowOnField(const GridWindow &w)
 {
-    return "x from " + std::to_string(r.left) + " to " + std::to_string(r.right) + " and y from "
-           + std::to_string(r.bottom) + " to " + std::to_string(r.top);
+    return WindowCornerRange.contains({w.left, w.bottom}) && WindowCornerRange.contains({w.right, w.top});
 }
 
-} // namespace
-
-std::optional<std::string> WindowOutsideField(const GridWindow &w)
+bool SegmentOnField(const GridSegment &s)
 {
-    if (WindowCornerRange.contains({w.left, w.bottom}) && WindowCornerRange.contains({w.right, w.top}))
-        return std::nullopt;
-    return "the window's corners must be nodes of the field: " + RangeText(WindowCornerRange);
-}
-
-std::optional<std::string> SegmentOutsideField(const GridSegment &s)
-{
-    if (SegmentEndRange.contains(s.p1) && SegmentEndRange.contains(s.p2))
-        return std::nullopt;
-    return "the segment's ends must lie on the field: " + RangeText(SegmentEndRange);
+    return SegmentEndRange.contains(s.p1) && SegmentEndRange.contains(s.p2);
 }
 
 GridPoint NearestGridPoint(int AxisX, int AxisY, int px, int py, const GridRange &range)

@@ -5,8 +5,6 @@
 #include "clip/CyrusBeck.h"
 #include "field/Field.h"
 
-#include <optional>
-#include <string>
 
 struct StepsProblem
 {
@@ -14,9 +12,10 @@ struct StepsProblem
     GridSegment segment = WorkedExampleSegment;
 };
 
-// Why the field cannot show this, in one line, or nothing when it can.
-std::optional<std::string> WindowOutsideField(const GridWindow &window);
-std::optional<std::string> SegmentOutsideField(const GridSegment &segment);
+// Whether the field can show it: a window's corners on its nodes, a segment's ends on its grid
+// points.
+bool WindowOnField(const GridWindow &window);
+bool SegmentOnField(const GridSegment &segment);
 
 // The grid point nearest to a pixel of the field, held within the range.
 GridPoint NearestGridPoint(int AxisX, int AxisY, int px, int py, const GridRange &range);

@@ -50,19 +50,25 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
         m_problem.segment = segments.front();
 
     m_view = new QWidget;
+    m_view->setObjectName(QStringLiteral("view"));
     m_view->setAutoFillBackground(true);
     m_field = new StepsField;
+    m_field->setObjectName(QStringLiteral("field"));
     m_parameterLine = new ParameterLine;
+    m_parameterLine->setObjectName(QStringLiteral("parameterLine"));
     m_stepLabel = new QLabel;
+    m_stepLabel->setObjectName(QStringLiteral("stepLabel"));
     QFont bold = m_stepLabel->font();
     bold.setBold(true);
     m_stepLabel->setFont(bold);
     m_sentence = new QLabel;
+    m_sentence->setObjectName(QStringLiteral("sentence"));
     m_sentence->setWordWrap(true);
     m_sentence->setTextFormat(Qt::PlainText);
     m_sentence->setMinimumHeight(m_sentence->fontMetrics().lineSpacing() * 4);
     m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_table = new QTableWidget(4, ColumnCount);
+    m_table->setObjectName(QStringLiteral("table"));
     m_table->setHorizontalHeaderLabels(TableHeader());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -140,6 +146,10 @@ QWidget *StepsWindow::buildNavigation()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_first->setObjectName(QStringLiteral("first"));
+    m_back->setObjectName(QStringLiteral("back"));
+    m_next->setObjectName(QStringLiteral("next"));
+    m_last->setObjectName(QStringLiteral("last"));
     for (QPushButton *button : {m_first, m_back, m_next, m_last}) {
         button->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(button);
@@ -151,10 +161,13 @@ QWidget *StepsWindow::buildNavigation()
 QWidget *StepsWindow::buildInputRow()
 {
     m_windowEdit = new QLineEdit;
+    m_windowEdit->setObjectName(QStringLiteral("windowEdit"));
     m_windowEdit->setPlaceholderText(Steps::tr("left, bottom, right, top"));
     m_segmentEdit = new QLineEdit;
+    m_segmentEdit->setObjectName(QStringLiteral("segmentEdit"));
     m_segmentEdit->setPlaceholderText(Steps::tr("x1, y1, x2, y2"));
     m_inputMessage = new QLabel;
+    m_inputMessage->setObjectName(QStringLiteral("inputMessage"));
     m_inputMessage->setStyleSheet(QStringLiteral("color: #b00020"));
     connect(m_windowEdit, &QLineEdit::returnPressed, this, &StepsWindow::windowTyped);
     connect(m_segmentEdit, &QLineEdit::returnPressed, this, &StepsWindow::segmentTyped);
@@ -170,6 +183,7 @@ QWidget *StepsWindow::buildInputRow()
     layout->addWidget(m_segmentEdit);
     if (m_segments.size() > 1) {
         m_segmentPicker = new QComboBox;
+        m_segmentPicker->setObjectName(QStringLiteral("segmentPicker"));
         for (const GridSegment &s : m_segments)
             m_segmentPicker->addItem(SegmentText(s));
         connect(m_segmentPicker, qOverload<int>(&QComboBox::activated), this, [this](int index) {
@@ -312,10 +326,10 @@ void StepsWindow::windowTyped()
 {
     const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
-        return reportInput(Steps::tr("Window: %1").arg(QString::fromStdString(error->message)));
+        return reportInput(Steps::tr("Window: %1").arg(RefusalText(*error)));
     const GridWindow &window = std::get<GridWindow>(parsed);
-    if (const auto outside = WindowOutsideField(window))
-        return reportInput(Steps::tr("Window: %1").arg(QString::fromStdString(*outside)));
+    if (!WindowOnField(window))
+        return reportInput(Steps::tr("Window: %1").arg(WindowOffFieldText()));
     m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.window = window;
@@ -327,10 +341,10 @@ void StepsWindow::segmentTyped()
 {
     const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
     if (const InputError *error = std::get_if<InputError>(&parsed))
-        return reportInput(Steps::tr("Segment: %1").arg(QString::fromStdString(error->message)));
+        return reportInput(Steps::tr("Segment: %1").arg(RefusalText(*error)));
     const GridSegment &segment = std::get<GridSegment>(parsed);
-    if (const auto outside = SegmentOutsideField(segment))
-        return reportInput(Steps::tr("Segment: %1").arg(QString::fromStdString(*outside)));
+    if (!SegmentOnField(segment))
+        return reportInput(Steps::tr("Segment: %1").arg(SegmentOffFieldText()));
     m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.segment = segment;

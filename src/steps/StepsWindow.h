@@ -32,13 +32,9 @@ public:
     void setStep(int step);
     void setProblem(const StepsProblem &problem);
 
-    // What the exports show: the field, the parameter line, the step, its sentence and the table.
-    QWidget *view() const { return m_view; }
-    StepsField *field() const { return m_field; }
-    ParameterLine *parameterLine() const { return m_parameterLine; }
-    QTableWidget *table() const { return m_table; }
-    QLabel *sentence() const { return m_sentence; }
-    QLabel *stepLabel() const { return m_stepLabel; }
+    // Its parts are found by their object names: "view" (what the exports show), "field",
+    // "parameterLine", "stepLabel", "sentence", "table", "windowEdit", "segmentEdit",
+    // "segmentPicker", "inputMessage", and the buttons "first", "back", "next" and "last".
 
     // Each writes its file whole or not at all; on failure a dialog names the file and the reason.
     bool exportPng(const QString &path);

@@ -125,42 +125,52 @@ Fields SplitFields(std::string_view text)
     return fields;
 }
 
-using Names = std::array<const char *, 4>;
 using Numbers = std::array<int, 4>;
 
-// Four whole numbers named by names, or why not.
-std::variant<Numbers, InputError> ParseFour(std::string_view text, const Names &names)
+// Four whole numbers, the window's sides or the segment's ends, or why not.
+std::variant<Numbers, InputError> ParseFour(std::string_view text, bool window)
 {
+    const char *const *names = FieldNames(window);
+    InputError error;
+    error.window = window;
     const Fields fields = SplitFields(text);
     // An empty field is named before the count, which it would make wrong: "1,2,3,4," has a comma
     // too many, not a fifth number.
-    if (fields.firstEmpty >= 1 && fields.firstEmpty <= 4)
-        return InputError{std::string(names[fields.firstEmpty - 1]) + " is an empty field"};
-    if (fields.firstEmpty == 5)
-        return InputError{std::string("an empty field after ") + names[3]};
-    if (fields.count != 4)
-        return InputError{std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2]
-                          + ", " + names[3] + "), found " + std::to_string(fields.count)};
+    if (fields.firstEmpty >= 1 && fields.firstEmpty <= 4) {
+        error.what = InputError::What::EmptyField;
+        error.field = names[fields.firstEmpty - 1];
+        return error;
+    }
+    if (fields.firstEmpty == 5) {
+        error.what = InputError::What::EmptyFieldAfter;
+        error.field = names[3];
+        return error;
+    }
+    if (fields.count != 4) {
+        error.what = InputError::What::WrongCount;
+        error.count = static_cast<long long>(fields.count);
+        return error;
+    }
     Numbers numbers{};
     for (int k = 0; k < 4; ++k) {
         const std::string_view field = fields.first[k];
-        const std::string name = names[k];
+        error.field = names[k];
+        error.text = Quoted(field);
         // from_chars takes a minus but no plus sign: a plus is taken off first, and may not stand
         // before a minus.
         const bool plus = field.front() == '+';
         const std::string_view digits = plus ? field.substr(1) : field;
-        const InputError notDigits{name + " is not written as a whole number in digits: " + Quoted(field)};
+        error.what = InputError::What::NotDigits;
         if (plus && !digits.empty() && digits.front() == '-')
-            return notDigits;
+            return error;
         int value = 0;
         const char *last = digits.data() + digits.size();
         const std::from_chars_result r = std::from_chars(digits.data(), last, value);
         if (r.ec == std::errc::invalid_argument || r.ptr != last)
-            return notDigits;
-        if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit
-            || value > GridCoordinateLimit)
-            return InputError{name + " is outside -" + std::to_string(GridCoordinateLimit) + ".."
-                              + std::to_string(GridCoordinateLimit) + ": " + Quoted(field)};
+            return error;
+        error.what = InputError::What::OutOfRange;
+        if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit || value > GridCoordinateLimit)
+            return error;
         numbers[k] = value;
     }
     return numbers;
@@ -196,21 +206,32 @@ std::string Quoted(std::string_view text)
 
 WindowOrError ParseWindow(std::string_view text)
 {
-    const auto parsed = ParseFour(text, Names{"left", "bottom", "right", "top"});
+    const auto parsed = ParseFour(text, true);
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
     const GridWindow w{n[0], n[1], n[2], n[3]};
-    if (w.left > w.right)
-        return InputError{"left " + std::to_string(w.left) + " is right of right " + std::to_string(w.right)};
-    if (w.bottom > w.top)
-        return InputError{"bottom " + std::to_string(w.bottom) + " is above top " + std::to_string(w.top)};
+    InputError error;
+    error.what = InputError::What::SidesOutOfOrder;
+    error.window = true;
+    if (w.left > w.right) {
+        error.field = "left";
+        error.first = w.left;
+        error.second = w.right;
+        return error;
+    }
+    if (w.bottom > w.top) {
+        error.field = "bottom";
+        error.first = w.bottom;
+        error.second = w.top;
+        return error;
+    }
     return w;
 }
 
 SegmentOrError ParseSegment(std::string_view text)
 {
-    const auto parsed = ParseFour(text, Names{"x1", "y1", "x2", "y2"});
+    const auto parsed = ParseFour(text, false);
     if (const InputError *e = std::get_if<InputError>(&parsed))
         return *e;
     const Numbers &n = std::get<Numbers>(parsed);
@@ -223,4 +244,35 @@ bool IsBlankLine(std::string_view line)
         if (!IsSpace(c))
             return false;
     return true;
+}
+
+const char *const *FieldNames(bool window)
+{
+    static const char *const sides[] = {"left", "bottom", "right", "top"};
+    static const char *const ends[] = {"x1", "y1", "x2", "y2"};
+    return window ? sides : ends;
+}
+
+std::string InputErrorText(const InputError &e)
+{
+    using What = InputError::What;
+    const char *const *names = FieldNames(e.window);
+    switch (e.what) {
+    case What::WrongCount:
+        return std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2] + ", " + names[3]
+               + "), found " + std::to_string(e.count);
+    case What::EmptyField:
+        return e.field + " is an empty field";
+    case What::EmptyFieldAfter:
+        return "an empty field after " + e.field;
+    case What::NotDigits:
+        return e.field + " is not written as a whole number in digits: " + e.text;
+    case What::OutOfRange:
+        return e.field + " is outside -" + std::to_string(GridCoordinateLimit) + ".."
+               + std::to_string(GridCoordinateLimit) + ": " + e.text;
+    case What::SidesOutOfOrder:
+        break;
+    }
+    return e.field == "left" ? "left " + std::to_string(e.first) + " is right of right " + std::to_string(e.second)
+                             : "bottom " + std::to_string(e.first) + " is above top " + std::to_string(e.second);
 }

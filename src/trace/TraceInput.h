@@ -9,11 +9,31 @@
 #include <string_view>
 #include <variant>
 
-// Why a text was refused, in one line that names what was wrong (and not where: the caller knows).
+// Why a text was refused: what was wrong, with the values that name it (and not where: the caller
+// knows). Each program words it in its own language: the trace with InputErrorText.
 struct InputError
 {
-    std::string message;
+    enum class What {
+        WrongCount,      // count fields where four numbers belong
+        EmptyField,      // the field is empty
+        EmptyFieldAfter, // an empty field after the fourth number: a comma too many
+        NotDigits,       // the field is not a whole number written in digits
+        OutOfRange,      // the field's number lies beyond ±GridCoordinateLimit
+        SidesOutOfOrder, // the window's left side right of its right (field "left"), or its bottom above its top
+    };
+    What what = What::WrongCount;
+    bool window = false; // the four numbers are a window's sides, else a segment's ends
+    std::string field;   // the field's name: "x1", "left", ...
+    std::string text;    // the field as given, quoted (Quoted)
+    long long count = 0; // the fields found
+    int first = 0, second = 0; // the sides out of order: left and right, or bottom and top
 };
+
+// The four fields' names: "left", "bottom", "right", "top", or "x1", "y1", "x2", "y2".
+const char *const *FieldNames(bool window);
+
+// The refusal in the trace's words, one line: "x1 is not written as a whole number in digits: '1e3'".
+std::string InputErrorText(const InputError &error);
 
 using WindowOrError = std::variant<GridWindow, InputError>;
 using SegmentOrError = std::variant<GridSegment, InputError>;

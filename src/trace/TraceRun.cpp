@@ -55,9 +55,9 @@ bool TraceRun::Answer(std::string_view text, std::uint64_t input, const std::str
 {
     const SegmentOrError parsed = ParseSegment(text);
     if (const InputError *error = std::get_if<InputError>(&parsed)) {
-        Refuse(err_, where, error->message);
+        Refuse(err_, where, InputErrorText(*error));
         status_ = 2;
-        return !json_ || out_.Write(RefusalJson(input, error->message) + "\n");
+        return !json_ || out_.Write(RefusalJson(input, InputErrorText(*error)) + "\n");
     }
     const GridSegment &segment = std::get<GridSegment>(parsed);
     const ClipTrace trace = TraceClip(corners_, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
@@ -86,7 +86,7 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
     }
     const WindowOrError window = ParseWindow(*options.window);
     if (const InputError *error = std::get_if<InputError>(&window)) {
-        Refuse(err, "--window", error->message);
+        Refuse(err, "--window", InputErrorText(*error));
         return 2;
     }
 

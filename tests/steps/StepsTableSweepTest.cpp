@@ -44,11 +44,12 @@ void ExpectRow(const QStringList &cells, const exact::EdgeRow &m, int j, const s
     EXPECT_EQ(cells[1], QStringLiteral("(%1, %2)").arg(m.wx).arg(m.wy)) << where;
     EXPECT_EQ(cells[2], QString::number(m.DN)) << where;
     EXPECT_EQ(cells[3], QString::number(m.WN)) << where;
-    if (m.hasT)
+    if (m.hasT) {
         EXPECT_TRUE(cells[4] == Fraction(m) || cells[4].startsWith(Fraction(m) + QStringLiteral(" = ")))
             << where << ": " << cells[4].toStdString();
-    else
+    } else {
         EXPECT_EQ(cells[4], QStringLiteral("—")) << where;
+    }
     EXPECT_EQ(cells[5].toStdString(), EffectWords(Effect(m))) << where;
 }
 
@@ -72,9 +73,10 @@ TEST(stepsTableSweep, EveryRowAndSentenceIsThePassWorkedOutExactly)
                                                       + std::to_string(j);
                             ExpectRow(TableRow(trace, j), m, j, where);
                             const QString sentence = StepSentence(trace, j);
-                            if (m.hasT)
+                            if (m.hasT) {
                                 EXPECT_TRUE(sentence.contains(QStringLiteral("t = ") + Fraction(m)))
                                     << where << ": " << sentence.toStdString();
+                            }
                             EXPECT_EQ(sentence.contains(QStringLiteral("rejected")), m.does == exact::Does::Reject)
                                 << where << ": " << sentence.toStdString();
                             EXPECT_EQ(sentence.contains(QStringLiteral("rejected again")), m.again)

@@ -10,6 +10,7 @@
 #include "field/NodeTable.h"
 #include "scene/SceneDrawing.h"
 #include "support/MessageBoxSpy.h"
+#include "support/Parts.h"
 #include "support/StandardAxes.h"
 #include "toolkit/Canvas.h"
 
@@ -32,35 +33,22 @@ using standard_field::AxisY;
 const GridWindow kExampleWindow = WorkedExampleWindow;
 const GridSegment kExampleSegment = WorkedExampleSegment;
 
-QPushButton *Button(StepsWindow &window, const QString &text)
-{
-    for (QPushButton *b : window.findChildren<QPushButton *>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-QLineEdit *Edit(StepsWindow &window, int index)
-{
-    return window.findChildren<QLineEdit *>().at(index);
-}
-
 struct Move
 {
     const char *name;
     int from;
     enum { Key, Click } how;
     Qt::Key key;        // for Key
-    const char *button; // for Click
+    const char *button; // for Click: the button's object name
     bool inTextField;   // the focus in the window's text field
     int to;
 };
 
 const Move kMoves[] = {
-    {"NextButton", 0, Move::Click, Qt::Key_unknown, "Next", false, 1},
-    {"BackButton", 3, Move::Click, Qt::Key_unknown, "Back", false, 2},
-    {"FirstButton", 4, Move::Click, Qt::Key_unknown, "First", false, 0},
-    {"LastButton", 1, Move::Click, Qt::Key_unknown, "Last", false, 5},
+    {"NextButton", 0, Move::Click, Qt::Key_unknown, "next", false, 1},
+    {"BackButton", 3, Move::Click, Qt::Key_unknown, "back", false, 2},
+    {"FirstButton", 4, Move::Click, Qt::Key_unknown, "first", false, 0},
+    {"LastButton", 1, Move::Click, Qt::Key_unknown, "last", false, 5},
     {"NextAtTheEndStays", 5, Move::Key, Qt::Key_Right, nullptr, false, 5},
     {"BackAtTheStartStays", 0, Move::Key, Qt::Key_Left, nullptr, false, 0},
     {"Right", 2, Move::Key, Qt::Key_Right, nullptr, false, 3},
@@ -84,10 +72,10 @@ TEST(stepsWindow, KeysAndButtonsMoveThroughTheSteps)
         SCOPED_TRACE(m.name);
         StepsWindow window(kExampleWindow, {kExampleSegment});
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.setStep(m.from);
-        QLineEdit *text = Edit(window, 0);
+        QLineEdit *text = Part<QLineEdit>(window, "windowEdit");
         const QString before = text->text();
         if (m.inTextField) {
             text->setFocus(Qt::TabFocusReason); // as a Tab gives it: the whole text selected
@@ -95,14 +83,12 @@ TEST(stepsWindow, KeysAndButtonsMoveThroughTheSteps)
             text->selectAll();
         }
         if (m.how == Move::Click) {
-            QPushButton *button = Button(window, QString::fromLatin1(m.button));
-            ASSERT_NE(button, nullptr);
-            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(Part<QPushButton>(window, m.button), Qt::LeftButton);
         } else {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, m.key);
         }
         EXPECT_EQ(window.step(), m.to);
-        EXPECT_EQ(window.stepLabel()->text(), QStringLiteral("Step %1 of 6").arg(m.to + 1));
+        EXPECT_EQ(Part<QLabel>(window, "stepLabel")->text(), QStringLiteral("Step %1 of 6").arg(m.to + 1));
         EXPECT_EQ(text->text(), before) << "a key never edits the text";
     }
 }
@@ -114,7 +100,7 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
     StepsWindow window(kExampleWindow, {kExampleSegment});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    StepsField *field = window.field();
+    StepsField *field = Part<StepsField>(window, "field");
     const auto at = [](int x, int y) { return QPoint(AxisX + GridStep * x, AxisY - GridStep * y); };
     // From near grid (-3, 4) to near (2, -1): the window -3..2 across, -1..4 up.
     QTest::mousePress(field, Qt::LeftButton, {}, at(-3, 4) + QPoint(8, -9));
@@ -145,7 +131,7 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
 TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
 {
     StepsWindow window(kExampleWindow, {kExampleSegment});
-    QLineEdit *windowEdit = Edit(window, 0), *segmentEdit = Edit(window, 1);
+    QLineEdit *windowEdit = Part<QLineEdit>(window, "windowEdit"), *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
     windowEdit->setText(QStringLiteral("-1 -1 3 2"));
     QTest::keyClick(windowEdit, Qt::Key_Return);
     EXPECT_EQ(window.problem().window.right, 3);
@@ -162,7 +148,9 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
     const Refusal refusals[] = {
         {windowEdit, "-10, 0, 3, 2",
          "Window: the window's corners must be nodes of the field: x from -9 to 9 and y from -8 to 8"},
-        {windowEdit, "3, 0, 1, 2", "Window: left 3 is right of right 1"},
+        {windowEdit, "3, 0, 1, 2", "Window: the left side 3 is right of the right side 1"},
+        {windowEdit, "0, 0, 1,", "Window: top side is an empty field"},
+        {segmentEdit, "0, 0, 1, 1e3", "Segment: y2 is not written as a whole number in digits: '1e3'"},
         {segmentEdit, "0, 0, 10, 0",
          "Segment: the segment's ends must lie on the field: x from -10 to 9 and y from -8 to 9"},
         {segmentEdit, "0, 0, 1", "Segment: expected 4 numbers (x1, y1, x2, y2), found 3"},
@@ -171,10 +159,7 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
     for (const Refusal &r : refusals) {
         r.edit->setText(QString::fromUtf8(r.text));
         QTest::keyClick(r.edit, Qt::Key_Return);
-        const auto labels = window.findChildren<QLabel *>();
-        const bool said = std::any_of(labels.begin(), labels.end(),
-                                      [&](QLabel *l) { return l->text() == QString::fromUtf8(r.message); });
-        EXPECT_TRUE(said) << r.text;
+        EXPECT_EQ(Part<QLabel>(window, "inputMessage")->text().toStdString(), r.message) << r.text;
         EXPECT_EQ(window.problem().window.left, before.window.left) << r.text;
         EXPECT_EQ(window.problem().segment.p2, before.segment.p2) << r.text;
     }
@@ -231,7 +216,7 @@ TEST(stepsWindow, PngExportIsTheViewAndPdfHasAPageAStep)
     const QString png = dir.filePath(QStringLiteral("step.png"));
     ASSERT_TRUE(window.exportPng(png));
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
-              window.view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+              Part<QWidget>(window, "view")->grab().toImage().convertToFormat(QImage::Format_RGB32));
 
     const QString pdf = dir.filePath(QStringLiteral("steps.pdf"));
     ASSERT_TRUE(window.exportPdf(pdf));
@@ -284,20 +269,20 @@ TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
 {
     StepsWindow window(kExampleWindow, {kExampleSegment});
     window.setStep(2);
-    EXPECT_EQ(window.table()->item(1, 4)->text(), QStringLiteral("1/4 = 0.25"));
-    EXPECT_EQ(window.table()->item(2, 4)->text(), QString()) << "edge 3 is not worked through yet";
+    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(1, 4)->text(), QStringLiteral("1/4 = 0.25"));
+    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(2, 4)->text(), QString()) << "edge 3 is not worked through yet";
     EXPECT_EQ(
-        window.sentence()->text(),
+        Part<QLabel>(window, "sentence")->text(),
         QStringLiteral(
             "D·N > 0: the segment enters the inner side of edge 2; t = 1/4 raises t_enter from 2/9 to 1/4."));
-    EXPECT_EQ(window.parameterLine()->state().tEnter, 0.25);
-    EXPECT_EQ(window.parameterLine()->state().tLeave, 1);
+    EXPECT_EQ(Part<ParameterLine>(window, "parameterLine")->state().tEnter, 0.25);
+    EXPECT_EQ(Part<ParameterLine>(window, "parameterLine")->state().tLeave, 1);
     window.setStep(5);
     EXPECT_EQ(
-        window.sentence()->text(),
+        Part<QLabel>(window, "sentence")->text(),
         QStringLiteral("t_enter = 1/4 < t_leave = 3/4: the visible part runs from (-2, -7/4) to (4, 11/4), "
                        "in pixels from (240, 322.5 → 322) to (420, 187.5 → 188)."));
-    EXPECT_EQ(window.table()->item(3, 5)->text(), QStringLiteral("leaving: t_leave := t"));
+    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(3, 5)->text(), QStringLiteral("leaving: t_leave := t"));
 }
 
 struct StudentCase
@@ -338,12 +323,12 @@ TEST(stepsWindow, ScenesAStudentWillTryAreExplained)
         StepsWindow window(c.problem.window, {c.problem.segment});
         for (int step = 0; step < kStepCount; ++step) {
             window.setStep(step);
-            EXPECT_FALSE(window.sentence()->text().isEmpty());
-            EXPECT_FALSE(window.field()->rendered().isNull());
+            EXPECT_FALSE(Part<QLabel>(window, "sentence")->text().isEmpty());
+            EXPECT_FALSE(Part<StepsField>(window, "field")->rendered().isNull());
         }
         window.setStep(c.step);
-        EXPECT_TRUE(window.sentence()->text().contains(QString::fromUtf8(c.sentence)))
-            << window.sentence()->text().toStdString();
+        EXPECT_TRUE(Part<QLabel>(window, "sentence")->text().contains(QString::fromUtf8(c.sentence)))
+            << Part<QLabel>(window, "sentence")->text().toStdString();
     }
 }
 
@@ -360,7 +345,7 @@ TEST(stepsWindow, BothLanguagesLoad)
         StepsWindow window(c.problem.window, {c.problem.segment});
         for (int step = 0; step < kStepCount; ++step) {
             window.setStep(step);
-            const QString sentence = window.sentence()->text();
+            const QString sentence = Part<QLabel>(window, "sentence")->text();
             EXPECT_TRUE(sentence.contains(cyrillic)) << sentence.toStdString();
             EXPECT_FALSE(sentence.contains(english)) << sentence.toStdString();
             for (int j = 1; j <= 4; ++j)
@@ -368,14 +353,24 @@ TEST(stepsWindow, BothLanguagesLoad)
         }
     }
     StepsWindow window(kExampleWindow, {kExampleSegment});
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Кирус–Бек по шагам"));
-    EXPECT_EQ(window.stepLabel()->text(), QStringLiteral("Шаг 1 из 6"));
-    EXPECT_NE(Button(window, QStringLiteral("Вперёд")), nullptr);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Алгоритм Кируса — Бека по шагам"));
+    // Refused typed values are said in Russian too.
+    auto *windowEdit = Part<QLineEdit>(window, "windowEdit");
+    const QRegularExpression englishWord(QStringLiteral("\\b[A-Za-z]{3,}\\b"));
+    for (const char *typed : {"3, 0, 1, 2", "0, 0, 1,", "0, 0, 1, 1e3", "0, 0, 1", "-10, 0, 3, 2", "0,0,1,2,"}) {
+        windowEdit->setText(QString::fromUtf8(typed));
+        QTest::keyClick(windowEdit, Qt::Key_Return);
+        const QString said = Part<QLabel>(window, "inputMessage")->text();
+        EXPECT_TRUE(said.contains(cyrillic)) << typed << ": " << said.toStdString();
+        EXPECT_FALSE(said.contains(englishWord)) << typed << ": " << said.toStdString();
+    }
+    EXPECT_EQ(Part<QLabel>(window, "stepLabel")->text(), QStringLiteral("Шаг 1 из 6"));
+    EXPECT_EQ(Part<QPushButton>(window, "next")->text(), QStringLiteral("Вперёд"));
     QApplication::removeTranslator(&russian);
 
     StepsWindow untranslated(kExampleWindow, {kExampleSegment});
     EXPECT_EQ(untranslated.windowTitle(), QStringLiteral("Cyrus–Beck step by step"));
-    EXPECT_NE(Button(untranslated, QStringLiteral("Next")), nullptr);
+    EXPECT_EQ(Part<QPushButton>(untranslated, "next")->text(), QStringLiteral("Next"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "StressSettings.h"
 
 #include "steps/StepsWindow.h"
+#include "support/Parts.h"
 #include "support/StandardAxes.h"
 #include "trace/TraceInput.h"
 
@@ -247,20 +248,12 @@ protected:
         m_window = std::make_unique<StepsWindow>(m_model.problem.window, std::vector<GridSegment>{m_model.problem.segment});
         m_window->show();
         m_window->activateWindow();
-        QApplication::setActiveWindow(m_window.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        for (QLineEdit *edit : m_window->findChildren<QLineEdit *>())
-            (edit->placeholderText().startsWith(QStringLiteral("left")) ? m_windowEdit : m_segmentEdit) = edit;
-        const char *names[] = {"First", "Back", "Next", "Last"};
-        for (int i = 0; i < 4; ++i) {
-            m_buttons[i] = nullptr;
-            for (QPushButton *b : m_window->findChildren<QPushButton *>())
-                if (b->text() == QLatin1String(names[i]))
-                    m_buttons[i] = b;
-            ASSERT_NE(m_buttons[i], nullptr) << names[i];
-        }
-        ASSERT_NE(m_windowEdit, nullptr);
-        ASSERT_NE(m_segmentEdit, nullptr);
+        m_windowEdit = Part<QLineEdit>(*m_window, "windowEdit");
+        m_segmentEdit = Part<QLineEdit>(*m_window, "segmentEdit");
+        const char *names[] = {"first", "back", "next", "last"};
+        for (int i = 0; i < 4; ++i)
+            m_buttons[i] = Part<QPushButton>(*m_window, names[i]);
         std::cout << "[ stress   ] " << what << ": seed " << seed << ", " << events
                   << " events (replay: CYRUSBECK_STRESS_SEED=" << seed << ")" << std::endl;
         RecordProperty(std::string("steps_") + what + "_seed_" + std::to_string(seed), events);
@@ -497,7 +490,7 @@ protected:
         Model want = m_model;
         const int stepBefore = m_window->step();
         std::ostringstream text;
-        StepsField *field = m_window->field();
+        StepsField *field = Part<StepsField>(*m_window, "field");
 
         switch (step.kind) {
         case Step::Press:
@@ -607,8 +600,8 @@ protected:
         if (step < 0 || step > kLastStep)
             out.push_back("step " + std::to_string(step) + " lies outside 0..5");
         const QString label = QStringLiteral("Step %1 of 6").arg(step + 1);
-        if (w.stepLabel()->text() != label)
-            out.push_back("the step label says \"" + w.stepLabel()->text().toStdString() + "\", not \""
+        if (Part<QLabel>(w, "stepLabel")->text() != label)
+            out.push_back("the step label says \"" + Part<QLabel>(w, "stepLabel")->text().toStdString() + "\", not \""
                           + label.toStdString() + "\"");
         const bool back = step > 0, forward = step < kLastStep;
         if (m_buttons[0]->isEnabled() != back || m_buttons[1]->isEnabled() != back || m_buttons[2]->isEnabled() != forward

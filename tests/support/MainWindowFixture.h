@@ -44,7 +44,6 @@ protected:
         form->SetRandomSource(std::move(scripted));
         form->show();
         form->activateWindow();
-        QApplication::setActiveWindow(form.get());
         (void)QTest::qWaitForWindowExposed(form.get());
     }
 

@@ -1,6 +1,8 @@
 // Test entry for tests that need a QApplication: runs headless unless a platform is chosen.
 #include "toolkit/Application.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,5 +13,8 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     toolkit::Application app(argc, argv);
+    // The tests read numbers as the C locale writes them, whatever the machine's language; a test of
+    // another language sets its own.
+    QLocale::setDefault(QLocale::c());
     return RUN_ALL_TESTS();
 }

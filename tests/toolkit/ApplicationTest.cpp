@@ -48,12 +48,12 @@ TEST(ApplicationErrorCatch, ShowsTheErrorAndTheLoopGoesOn)
 {
     auto *app = qobject_cast<toolkit::Application *>(QCoreApplication::instance());
     ASSERT_NE(app, nullptr);
-    MessageBoxSpy spy;
-    spy.closeNext();
     FailingButton button;
     button.show();
     button.activateWindow();
-    QApplication::setActiveWindow(&button);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+    MessageBoxSpy spy;
+    spy.closeNext();
     QTest::mouseClick(&button, Qt::LeftButton);
     const MessageBoxSpy::Seen box = spy.seen();
     ASSERT_TRUE(box.shown);

@@ -25,7 +25,7 @@ TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
     for (const GoodSegment &c : kGoodSegments) {
         const SegmentOrError parsed = ParseSegment(c.text);
         ASSERT_TRUE(std::holds_alternative<GridSegment>(parsed))
-            << c.text << ": " << std::get<InputError>(parsed).message;
+            << c.text << ": " << InputErrorText(std::get<InputError>(parsed));
         const GridSegment s = std::get<GridSegment>(parsed);
         EXPECT_EQ(s.p1, (GridPoint{c.x1, c.y1})) << c.text;
         EXPECT_EQ(s.p2, (GridPoint{c.x2, c.y2})) << c.text;
@@ -112,11 +112,11 @@ TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
         if (c.window) {
             const WindowOrError parsed = ParseWindow(c.text);
             ASSERT_TRUE(std::holds_alternative<InputError>(parsed)) << c.text;
-            message = std::get<InputError>(parsed).message;
+            message = InputErrorText(std::get<InputError>(parsed));
         } else {
             const SegmentOrError parsed = ParseSegment(c.text);
             ASSERT_TRUE(std::holds_alternative<InputError>(parsed)) << c.text;
-            message = std::get<InputError>(parsed).message;
+            message = InputErrorText(std::get<InputError>(parsed));
         }
         EXPECT_EQ(message, c.message) << c.text;
         EXPECT_EQ(message.find('\n'), std::string::npos) << c.text;
@@ -132,7 +132,7 @@ TEST(traceInput, ALongLineIsCountedNotSplit)
         line += "1 ";
     const SegmentOrError parsed = ParseSegment(line);
     ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
-    EXPECT_EQ(std::get<InputError>(parsed).message, "expected 4 numbers (x1, y1, x2, y2), found 1000000");
+    EXPECT_EQ(InputErrorText(std::get<InputError>(parsed)), "expected 4 numbers (x1, y1, x2, y2), found 1000000");
 }
 
 TEST(traceInput, BlankLinesAreOnlySpaces)

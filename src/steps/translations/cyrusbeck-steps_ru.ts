@@ -53,86 +53,86 @@
     </message>
     <message>
         <source>The window has no area: all four edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
-        <translation>Окно вырождено в точку: все четыре ребра имеют нулевую длину и потому не имеют нормали (N = (0, 0)), откуда D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+        <translation>Площадь окна равна нулю: все четыре ребра имеют нулевую длину и потому не имеют нормали (N = (0, 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
     </message>
     <message>
         <source>The window has no area: edges %1 and %2 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on the window&apos;s line is visible whole, even beyond its ends.</source>
-        <translation>Окно вырождено в отрезок: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N = (0, 0)), откуда D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой окна, виден целиком, даже за пределами окна.</translation>
+        <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N = (0, 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой окна, виден целиком, даже за пределами окна.</translation>
     </message>
 </context>
 <context>
     <name>Steps</name>
     <message>
         <source>so it is rejected again.</source>
-        <translation>поэтому он снова отбрасывается.</translation>
+        <translation>поэтому отрезок снова отбрасывается.</translation>
     </message>
     <message>
         <source>so it is rejected: t_enter := 1, t_leave := 0.</source>
-        <translation>поэтому он отбрасывается: t_enter := 1, t_leave := 0.</translation>
+        <translation>поэтому отрезок отбрасывается: t_enter := 1, t_leave := 0.</translation>
     </message>
     <message>
         <source>Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a parallel edge on its inner side; nothing changes.</source>
-        <translation>Ребро %1 имеет нулевую длину, и у него нет нормали: D·N = W·N = 0, и правило считает его параллельным ребром, с внутренней стороны которого лежит отрезок; ничего не меняется.</translation>
+        <translation>Ребро %1 имеет нулевую длину, и у него нет нормали: D·N = W·N = 0, поэтому алгоритм считает отрезок параллельным этому ребру и лежащим во внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 &lt; 0 puts it outside edge %2, %3</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 &lt; 0 помещает её снаружи ребра %2, %3</translation>
+        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 &lt; 0 означает, что точка лежит во внешней полуплоскости ребра %2, %3</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side of edge %2; nothing changes.</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 ≥ 0 помещает её с внутренней стороны ребра %2; ничего не меняется.</translation>
+        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 ≥ 0 означает, что точка лежит во внутренней полуплоскости ребра %2; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 &lt; 0 puts it outside, %3</source>
-        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 &lt; 0 помещает его снаружи, %3</translation>
+        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 &lt; 0 означает, что он лежит во внешней полуплоскости, %3</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the inner side; nothing changes.</source>
-        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 ≥ 0 помещает его с внутренней стороны; ничего не меняется.</translation>
+        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 ≥ 0 означает, что он лежит во внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N &gt; 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 to %2.</source>
-        <translation>D·N &gt; 0: отрезок входит на внутреннюю сторону ребра %1; t = %2 поднимает t_enter с %3 до %2.</translation>
+        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1; t = %2 увеличивает t_enter с %3 до %2.</translation>
     </message>
     <message>
         <source>D·N &gt; 0 and t = %2 &gt; 1: the segment would enter the inner side of edge %1 only beyond its end, %3</source>
-        <translation>D·N &gt; 0 и t = %2 &gt; 1: отрезок вошёл бы на внутреннюю сторону ребра %1 только за своим концом, %3</translation>
+        <translation>D·N &gt; 0 и t = %2 &gt; 1: отрезок вошёл бы во внутреннюю полуплоскость ребра %1 только за своим концом, %3</translation>
     </message>
     <message>
         <source>D·N &gt; 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; nothing changes.</source>
-        <translation>D·N &gt; 0: отрезок входит на внутреннюю сторону ребра %1 при t = %2, не позже t_enter = %3; ничего не меняется.</translation>
+        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1 при t = %2, не позже t_enter = %3; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N &lt; 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to %2.</source>
-        <translation>D·N &lt; 0: отрезок выходит с внутренней стороны ребра %1; t = %2 опускает t_leave с %3 до %2.</translation>
+        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1; t = %2 уменьшает t_leave с %3 до %2.</translation>
     </message>
     <message>
         <source>D·N &lt; 0 and t = %2 &lt; 0: the segment left the inner side of edge %1 before its start, %3</source>
-        <translation>D·N &lt; 0 и t = %2 &lt; 0: отрезок вышел с внутренней стороны ребра %1 ещё до своего начала, %3</translation>
+        <translation>D·N &lt; 0 и t = %2 &lt; 0: отрезок вышел из внутренней полуплоскости ребра %1 ещё до своего начала, %3</translation>
     </message>
     <message>
         <source>D·N &lt; 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; nothing changes.</source>
-        <translation>D·N &lt; 0: отрезок выходит с внутренней стороны ребра %1 при t = %2, не раньше t_leave = %3; ничего не меняется.</translation>
+        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1 при t = %2, не раньше t_leave = %3; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge&apos;s inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
-        <translation>Отрезок начинается в S = %1 и идёт вдоль D = %2; углы V1–V4 обходятся по часовой стрелке, и внутренняя нормаль Nj каждого ребра направлена внутрь окна. Вначале t_enter = 0, t_leave = 1.</translation>
+        <translation>Отрезок начинается в точке S = %1 и направлен вдоль D = %2; вершины V1–V4 обходятся по часовой стрелке, а внутренняя нормаль Nj каждого ребра направлена внутрь окна. Начальный диапазон: t_enter = 0, t_leave = 1.</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, parallel to every edge.</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, параллельную каждому ребру.</translation>
+        <translation>D = (0, 0): отрезок вырождается в точку, и D·N = 0 для каждого ребра.</translation>
     </message>
     <message>
         <source>t_enter = %1 ≥ t_leave = %2: not visible.</source>
-        <translation>t_enter = %1 ≥ t_leave = %2: отрезок невидим.</translation>
+        <translation>t_enter = %1 ≥ t_leave = %2: отрезок не виден.</translation>
     </message>
     <message>
         <source>t_enter = %1 &lt; t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
-        <translation>t_enter = %1 &lt; t_leave = %2: видимая часть идёт от %3 до %4, в пикселях от %5 до %6.</translation>
+        <translation>t_enter = %1 &lt; t_leave = %2: видимая часть отрезка — от %3 до %4, в пикселях от %5 до %6.</translation>
     </message>
     <message>
         <source>Cyrus–Beck step by step</source>
-        <translation>Кирус–Бек по шагам</translation>
+        <translation>Алгоритм Кируса — Бека по шагам</translation>
     </message>
     <message>
         <source>edge</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Export Step as &amp;PNG…</source>
-        <translation>Сохранить шаг в &amp;PNG…</translation>
+        <translation>Экспорт шага в &amp;PNG…</translation>
     </message>
     <message>
         <source>Export All Steps as P&amp;DF…</source>
-        <translation>Сохранить все шаги в P&amp;DF…</translation>
+        <translation>Экспорт всех шагов в P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Copy Table</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Export Step as PNG</source>
-        <translation>Сохранить шаг в PNG</translation>
+        <translation>Экспорт шага в PNG</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Export All Steps as PDF</source>
-        <translation>Сохранить все шаги в PDF</translation>
+        <translation>Экспорт всех шагов в PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
@@ -228,13 +228,65 @@
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Не удалось сохранить</translation>
+        <translation>Не удалось сохранить файл</translation>
     </message>
     <message>
         <source>Could not write %1:
 %2</source>
         <translation>Не удалось записать %1:
 %2</translation>
+    </message>
+    <message>
+        <source>left side</source>
+        <translation>левая сторона</translation>
+    </message>
+    <message>
+        <source>bottom side</source>
+        <translation>нижняя сторона</translation>
+    </message>
+    <message>
+        <source>right side</source>
+        <translation>правая сторона</translation>
+    </message>
+    <message>
+        <source>top side</source>
+        <translation>верхняя сторона</translation>
+    </message>
+    <message>
+        <source>expected 4 numbers (%1), found %2</source>
+        <translation>нужно 4 числа (%1), а введено: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an empty field</source>
+        <translation>%1: пустое поле</translation>
+    </message>
+    <message>
+        <source>an empty field after the fourth number</source>
+        <translation>пустое поле после четвёртого числа</translation>
+    </message>
+    <message>
+        <source>%1 is not written as a whole number in digits: %2</source>
+        <translation>%1: не целое число, записанное цифрами: %2</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2..%3: %4</source>
+        <translation>%1: число вне диапазона от %2 до %3: %4</translation>
+    </message>
+    <message>
+        <source>the left side %1 is right of the right side %2</source>
+        <translation>левая сторона %1 правее правой стороны %2</translation>
+    </message>
+    <message>
+        <source>the bottom side %1 is above the top side %2</source>
+        <translation>нижняя сторона %1 выше верхней стороны %2</translation>
+    </message>
+    <message>
+        <source>the window&apos;s corners must be nodes of the field: x from %1 to %2 and y from %3 to %4</source>
+        <translation>вершины окна должны быть узлами сетки поля: x от %1 до %2, y от %3 до %4</translation>
+    </message>
+    <message>
+        <source>the segment&apos;s ends must lie on the field: x from %1 to %2 and y from %3 to %4</source>
+        <translation>концы отрезка должны лежать на поле: x от %1 до %2, y от %3 до %4</translation>
     </message>
 </context>
 </TS>

@@ -30,7 +30,8 @@ void Require(bool promise, const char *what)
 
 void RequireOneLine(const InputError &error)
 {
-    Require(!error.message.empty() && error.message.find('\n') == std::string::npos, "a refusal is one line");
+    const std::string text = InputErrorText(error);
+    Require(!text.empty() && text.find('\n') == std::string::npos, "a refusal is one line");
 }
 
 void Solve(const GridWindow &window, const GridSegment &segment)
