@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -339,6 +340,7 @@ TEST(stepsWindow, BothLanguagesLoad)
     QTranslator russian;
     ASSERT_TRUE(russian.load(QStringLiteral(":/i18n/cyrusbeck-steps_ru.qm")));
     QApplication::installTranslator(&russian);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
     const QRegularExpression english(QStringLiteral("\\b(the|segment|edge|step|of)\\b"));
     for (const StudentCase &c : kStudentCases) {
@@ -366,7 +368,13 @@ TEST(stepsWindow, BothLanguagesLoad)
     }
     EXPECT_EQ(Part<QLabel>(window, "stepLabel")->text(), QStringLiteral("Шаг 1 из 6"));
     EXPECT_EQ(Part<QPushButton>(window, "next")->text(), QStringLiteral("Вперёд"));
+    // Decimals with the Russian comma, and so "; " between a point's coordinates; fractions as they are.
+    window.setStep(kStepCount - 1);
+    const QString last = Part<QLabel>(window, "sentence")->text();
+    EXPECT_TRUE(last.contains(QStringLiteral("от (-2; -7/4) до (4; 11/4), в пикселях от (240; 322,5 → 322)")))
+        << last.toStdString();
     QApplication::removeTranslator(&russian);
+    QLocale::setDefault(QLocale::c());
 
     StepsWindow untranslated(kExampleWindow, {kExampleSegment});
     EXPECT_EQ(untranslated.windowTitle(), QStringLiteral("Cyrus–Beck step by step"));
