@@ -74,15 +74,16 @@ void StepsDragMove(benchmark::State &state)
     w->setStep(static_cast<int>(state.range(0)));
     StepsField *field = w->findChild<StepsField *>(QStringLiteral("field"));
     const QPointF press(189, 159);
-    QMouseEvent down(QEvent::MouseButtonPress, press, field->mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent down(QEvent::MouseButtonPress, press, field->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &down);
     const QPointF targets[2] = {QPointF(459, 351), QPointF(519, 441)};
     const bool painted = state.range(1) != 0;
     int i = 0;
     for (auto _ : state) {
         const QPointF at = targets[i ^= 1];
-        QMouseEvent move(QEvent::MouseMove, at, field->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, field->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(field, &move);
         if (painted)
             w->repaint();
@@ -98,7 +99,12 @@ void StepsDragMove(benchmark::State &state)
 BENCHMARK(StepsSetStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsSetStepPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsFieldRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepsDragMove)->Args({0, 0})->Args({5, 0})->Args({0, 1})->Args({5, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsDragMove)
+    ->Args({0, 0})
+    ->Args({5, 0})
+    ->Args({0, 1})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's median CPU time (or its first run's) while the console shows the table.
 class CollectingReporter : public benchmark::ConsoleReporter
@@ -110,7 +116,8 @@ public:
         for (const Run &run : runs) {
             if (run.error_occurred)
                 continue;
-            const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            const double ms =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             const std::string &args = run.run_name.args;
             const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";

@@ -41,7 +41,7 @@ public:
 
     // The controls keep the form designer's names; each one's caption beside it. There is no
     // Button8 or Button9.
-    toolkit::PictureControl *Image1 = nullptr;  // the drawing field
+    toolkit::PictureControl *Image1 = nullptr;   // the drawing field
     QFrame *Panel1 = nullptr;                    // the tool panel right of the field
     QLabel *Label1 = nullptr;                    // "Действия:"
     QLabel *Label2 = nullptr;                    // "Координаты:"

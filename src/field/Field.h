@@ -24,7 +24,10 @@ constexpr int FieldAxisY = GridLineCount(FieldHeight) / 2 * GridStep;
 struct GridRange
 {
     int left, right, bottom, top;
-    constexpr bool contains(GridPoint p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    constexpr bool contains(GridPoint p) const
+    {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
 };
 
 // A segment end may lie on any grid point the field shows, its top-left corner included.

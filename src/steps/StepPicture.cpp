@@ -90,7 +90,9 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
         picture.colour = EffectColour(e);
         picture.effect = EffectText(trace, j);
         const QPointF middle = (from + to) / 2;
-        picture.normalLabel = Label{middle, QStringLiteral("N%1 = %2").arg(j).arg(PointText(QString::number(e.N.x), QString::number(e.N.y)))};
+        picture.normalLabel = Label{
+            middle,
+            QStringLiteral("N%1 = %2").arg(j).arg(PointText(QString::number(e.N.x), QString::number(e.N.y)))};
         if (e.N != GridPoint{0, 0}) {
             const QPointF n(e.N.x, -e.N.y); // grid y grows up, pixels down
             picture.normal = QLineF(middle, middle + n / std::hypot(n.x(), n.y()) * GridStep);

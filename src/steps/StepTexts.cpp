@@ -37,61 +37,71 @@ QString EdgeSentence(const ClipTrace &trace, int j)
     const EdgeStep &e = trace.edges[j - 1];
     const QString edge = QString::number(j);
     const bool again = EffectOfEdge(trace, j).again;
-    const QString rejected =
-        again ? Steps::tr("so it is rejected again.") : Steps::tr("so it is rejected: t_enter := 1, t_leave := 0.");
+    const QString rejected = again ? Steps::tr("so it is rejected again.")
+                                   : Steps::tr("so it is rejected: t_enter := 1, t_leave := 0.");
     if (e.DN == 0) {
         if (e.N == GridPoint{0, 0})
-            return Steps::tr("Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a "
-                      "parallel "
-                      "edge on its inner side; nothing changes.")
+            return Steps::tr(
+                       "Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a "
+                       "parallel "
+                       "edge on its inner side; nothing changes.")
                 .arg(edge);
         if (trace.D.x == 0 && trace.D.y == 0)
-            return e.action == EdgeAction::Reject ? Steps::tr("D = (0, 0): the segment is a single point, and W·N = "
-                                                       "%1 < 0 puts it outside edge %2, %3")
-                                                        .arg(Number(e.WN), edge, rejected)
-                                                  : Steps::tr("D = (0, 0): the segment is a single point, and W·N = "
-                                                       "%1 ≥ 0 puts it on the inner side "
-                                                       "of edge %2; nothing changes.")
-                                                        .arg(Number(e.WN), edge);
+            return e.action == EdgeAction::Reject
+                       ? Steps::tr("D = (0, 0): the segment is a single point, and W·N = "
+                                   "%1 < 0 puts it outside edge %2, %3")
+                             .arg(Number(e.WN), edge, rejected)
+                       : Steps::tr("D = (0, 0): the segment is a single point, and W·N = "
+                                   "%1 ≥ 0 puts it on the inner side "
+                                   "of edge %2; nothing changes.")
+                             .arg(Number(e.WN), edge);
         return e.action == EdgeAction::Reject
-                   ? Steps::tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it outside, %3")
+                   ? Steps::tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it "
+                               "outside, %3")
                          .arg(edge, Number(e.WN), rejected)
-                   : Steps::tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the "
-                        "inner "
-                        "side; nothing changes.")
+                   : Steps::tr(
+                         "D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the "
+                         "inner "
+                         "side; nothing changes.")
                          .arg(edge, Number(e.WN));
     }
     const QString t = TFraction(e);
     if (e.DN > 0) {
         switch (e.action) {
         case EdgeAction::Enter:
-            return Steps::tr("D·N > 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 "
-                      "to %2.")
+            return Steps::tr(
+                       "D·N > 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 "
+                       "to %2.")
                 .arg(edge, t, RangeFraction(trace, j - 1, true));
         case EdgeAction::Reject:
-            return Steps::tr("D·N > 0 and t = %2 > 1: the segment would enter the inner side of edge %1 only beyond "
-                      "its "
-                      "end, %3")
-                .arg(edge, t, rejected);
+            return Steps::
+                tr("D·N > 0 and t = %2 > 1: the segment would enter the inner side of edge %1 only beyond "
+                   "its "
+                   "end, %3")
+                    .arg(edge, t, rejected);
         default:
-            return Steps::tr("D·N > 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = "
-                      "%3; "
-                      "nothing changes.")
+            return Steps::tr(
+                       "D·N > 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = "
+                       "%3; "
+                       "nothing changes.")
                 .arg(edge, t, RangeFraction(trace, j - 1, true));
         }
     }
     switch (e.action) {
     case EdgeAction::Leave:
-        return Steps::tr("D·N < 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to "
-                  "%2.")
+        return Steps::tr(
+                   "D·N < 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to "
+                   "%2.")
             .arg(edge, t, RangeFraction(trace, j - 1, false));
     case EdgeAction::Reject:
-        return Steps::tr("D·N < 0 and t = %2 < 0: the segment left the inner side of edge %1 before its start, %3")
+        return Steps::tr(
+                   "D·N < 0 and t = %2 < 0: the segment left the inner side of edge %1 before its start, %3")
             .arg(edge, t, rejected);
     default:
-        return Steps::tr("D·N < 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; "
-                  "nothing changes.")
-            .arg(edge, t, RangeFraction(trace, j - 1, false));
+        return Steps::
+            tr("D·N < 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; "
+               "nothing changes.")
+                .arg(edge, t, RangeFraction(trace, j - 1, false));
     }
 }
 
@@ -121,12 +131,14 @@ QString StepSentence(const ClipTrace &trace, int step)
 {
     if (step == 0) {
         QString s =
-            Steps::tr("The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
-               "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
-               "t_leave = 1.")
+            Steps::tr(
+                "The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
+                "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
+                "t_leave = 1.")
                 .arg(VectorText(trace.S), VectorText(trace.D));
         if (trace.D.x == 0 && trace.D.y == 0)
-            s += QLatin1Char(' ') + Steps::tr("D = (0, 0): the segment is a single point, parallel to every edge.");
+            s += QLatin1Char(' ')
+                 + Steps::tr("D = (0, 0): the segment is a single point, parallel to every edge.");
         return s;
     }
     if (EdgeOfStep(step) != 0)
@@ -135,7 +147,8 @@ QString StepSentence(const ClipTrace &trace, int step)
     if (!trace.visible())
         return Steps::tr("t_enter = %1 ≥ t_leave = %2: not visible.").arg(enter, leave);
     QString s =
-        Steps::tr("t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
+        Steps::tr(
+            "t_enter = %1 < t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.")
             .arg(enter, leave, VisibleEndText(trace, true), VisibleEndText(trace, false),
                  VisiblePixelText(trace, true), VisiblePixelText(trace, false));
     if (const char *noArea = NoAreaWords(trace)) {
@@ -160,8 +173,8 @@ int EdgesDone(int step)
 
 QStringList TableHeader()
 {
-    return {Steps::tr("edge"),          QStringLiteral("W"), QStringLiteral("D·N"), QStringLiteral("W·N"),
-            QStringLiteral("t"), Steps::tr("effect")};
+    return {Steps::tr("edge"),     QStringLiteral("W"), QStringLiteral("D·N"),
+            QStringLiteral("W·N"), QStringLiteral("t"), Steps::tr("effect")};
 }
 
 QStringList TableRow(const ClipTrace &trace, int j)
@@ -231,7 +244,7 @@ QString VisiblePixelText(const ClipTrace &trace, bool start)
 QString RefusalText(const InputError &e)
 {
     using What = InputError::What;
-    const QString field = !e.window ? QString::fromStdString(e.field)
+    const QString field = !e.window             ? QString::fromStdString(e.field)
                           : e.field == "left"   ? Steps::tr("left side")
                           : e.field == "bottom" ? Steps::tr("bottom side")
                           : e.field == "right"  ? Steps::tr("right side")
@@ -257,8 +270,9 @@ QString RefusalText(const InputError &e)
     case What::SidesOutOfOrder:
         break;
     }
-    return e.field == "left" ? Steps::tr("the left side %1 is right of the right side %2").arg(e.first).arg(e.second)
-                             : Steps::tr("the bottom side %1 is above the top side %2").arg(e.first).arg(e.second);
+    return e.field == "left"
+               ? Steps::tr("the left side %1 is right of the right side %2").arg(e.first).arg(e.second)
+               : Steps::tr("the bottom side %1 is above the top side %2").arg(e.first).arg(e.second);
 }
 
 QString WindowOffFieldText()

@@ -28,7 +28,10 @@ StepsExit Refuse(const std::string &message, bool usage)
 std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std::string> &arguments)
 {
     static const std::vector<OptionSpec> table{
-        {"window", true}, {"segment", true}, {"help", false}, {"version", false},
+        {"window", true},
+        {"segment", true},
+        {"help", false},
+        {"version", false},
     };
     const auto given = ReadOptions(arguments, table);
     if (const UsageError *error = std::get_if<UsageError>(&given))
@@ -63,7 +66,8 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
             return Refuse("--window: " + InputErrorText(*error), false);
         start.window = std::get<GridWindow>(window);
         if (!WindowOnField(start.window))
-            return Refuse("--window: the window's corners must be nodes of the field: " + RangeText(WindowCornerRange),
+            return Refuse("--window: the window's corners must be nodes of the field: "
+                              + RangeText(WindowCornerRange),
                           false);
     }
     for (std::size_t i = 0; i < segmentTexts.size(); ++i) {
@@ -73,7 +77,8 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
             return Refuse(where + InputErrorText(*error), false);
         start.segments.push_back(std::get<GridSegment>(segment));
         if (!SegmentOnField(start.segments.back()))
-            return Refuse(where + "the segment's ends must lie on the field: " + RangeText(SegmentEndRange), false);
+            return Refuse(where + "the segment's ends must lie on the field: " + RangeText(SegmentEndRange),
+                          false);
     }
     if (start.segments.empty())
         start.segments.push_back(example.segment);
@@ -100,11 +105,12 @@ std::string StepsHelpText()
            "  --window=L,B,R,T       the window by its sides: left, bottom, right, top, with\n"
            "                         L <= R and B <= T; its corners must be nodes of the\n"
            "                         field: x from "
-           + n(corner.left) + " to " + n(corner.right) + ", y from " + n(corner.bottom) + " to " + n(corner.top)
+           + n(corner.left) + " to " + n(corner.right) + ", y from " + n(corner.bottom) + " to "
+           + n(corner.top)
            + "\n"
              "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from "
-           + n(end.left) + " to " + n(end.right) + ",\n"
-           + "                         y from " + n(end.bottom) + " to " + n(end.top)
+           + n(end.left) + " to " + n(end.right) + ",\n" + "                         y from " + n(end.bottom)
+           + " to " + n(end.top)
            + "; may be repeated, to pick one from\n"
              "                         the list\n"
              "  -h, --help             print this help and exit\n"

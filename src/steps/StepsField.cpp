@@ -140,7 +140,8 @@ void StepsField::paintEvent(QPaintEvent *)
 
 GridWindow StepsField::windowTo(const QPoint &pixel) const
 {
-    const GridPoint a = NearestGridPoint(m_axisX, m_axisY, m_pressedAt->x(), m_pressedAt->y(), WindowCornerRange);
+    const GridPoint a =
+        NearestGridPoint(m_axisX, m_axisY, m_pressedAt->x(), m_pressedAt->y(), WindowCornerRange);
     const GridPoint b = NearestGridPoint(m_axisX, m_axisY, pixel.x(), pixel.y(), WindowCornerRange);
     return GridWindow{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }

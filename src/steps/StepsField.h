@@ -24,8 +24,8 @@ public:
     QImage rendered() const;
 
 signals:
-    void windowDragged(const GridWindow &window); // on every move of a drag
-    void windowPlaced(const GridWindow &window);  // at the drag's end
+    void windowDragged(const GridWindow &window);  // on every move of a drag
+    void windowPlaced(const GridWindow &window);   // at the drag's end
     void gridPointClicked(const GridPoint &point); // a click without a drag
 
 protected:

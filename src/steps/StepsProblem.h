@@ -5,7 +5,6 @@
 #include "clip/CyrusBeck.h"
 #include "field/Field.h"
 
-
 struct StepsProblem
 {
     GridWindow window = WorkedExampleWindow;

@@ -39,8 +39,7 @@ QString SegmentText(const GridSegment &s)
 
 } // namespace
 
-StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments,
-                         QWidget *parent)
+StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments, QWidget *parent)
     : QMainWindow(parent)
     , m_segments(segments)
 {
@@ -202,7 +201,8 @@ void StepsWindow::buildActions()
     QMenu *file = menuBar()->addMenu(Steps::tr("&File"));
     QAction *png = file->addAction(Steps::tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
     png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *pdf = file->addAction(Steps::tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
+    QAction *pdf =
+        file->addAction(Steps::tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *copy = file->addAction(Steps::tr("&Copy Table"), this, &StepsWindow::copyTable);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -420,9 +420,9 @@ void StepsWindow::chooseExportPng()
 
 void StepsWindow::chooseExportPdf()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, Steps::tr("Export All Steps as PDF"),
-                                     QStringLiteral("cyrusbeck-steps.pdf"), Steps::tr("PDF documents (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, Steps::tr("Export All Steps as PDF"),
+                                                      QStringLiteral("cyrusbeck-steps.pdf"),
+                                                      Steps::tr("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         exportPdf(path);
 }
@@ -434,6 +434,7 @@ void StepsWindow::copyTable()
 
 bool StepsWindow::reportExportFailure(const QString &path, const QString &reason)
 {
-    QMessageBox::warning(this, Steps::tr("Export failed"), Steps::tr("Could not write %1:\n%2").arg(path, reason));
+    QMessageBox::warning(this, Steps::tr("Export failed"),
+                         Steps::tr("Could not write %1:\n%2").arg(path, reason));
     return false;
 }

@@ -41,11 +41,16 @@ struct QtOption
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},     {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},     {"-qwindowtitle", true},  {"-geometry", true},
-    {"-title", true},        {"-icon", true},               {"-display", true},       {"-name", true},
-    {"-session", true},      {"-style", true},              {"-stylesheet", true},    {"-reverse", false},
-    {"-widgetcount", false}, {"-sync", false},              {"-nograb", false},       {"-dograb", false},
+    {"-platform", true},        {"-platformpluginpath", true},
+    {"-platformtheme", true},   {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},
+    {"-qwindowtitle", true},    {"-geometry", true},
+    {"-title", true},           {"-icon", true},
+    {"-display", true},         {"-name", true},
+    {"-session", true},         {"-style", true},
+    {"-stylesheet", true},      {"-reverse", false},
+    {"-widgetcount", false},    {"-sync", false},
+    {"-nograb", false},         {"-dograb", false},
 };
 
 // The arguments without QApplication's own options, which it takes itself.
@@ -75,17 +80,24 @@ std::vector<std::string> WithoutQtOptions(const std::vector<std::string> &argume
 }
 
 // While QApplication starts: Qt says in several lines that it cannot open a display and then
-// aborts; the program says so in one line and ends with status 1. Other messages are passed on
-// once it has started.
+// aborts; the program says so in one line, with the window system plugin's reason, and ends with
+// status 1. Other messages are passed on once it has started.
 QStringList g_startMessages;
-void StartMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+QString g_displayReason; // the first word of a window system plugin (qt.qpa.xcb, qt.qpa.wayland, ...)
+void StartMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
+        const QLatin1String category(context.category ? context.category : "");
+        if (g_displayReason.isEmpty() && category.startsWith(QLatin1String("qt.qpa."))
+            && category != QLatin1String("qt.qpa.plugin"))
+            g_displayReason = message;
         g_startMessages << message;
         return;
     }
-    const QString why = g_startMessages.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : g_startMessages.first();
-    std::fprintf(stderr, "cyrusbeck-steps: cannot open a display: %s\n", why.trimmed().toLocal8Bit().constData());
+    const QString why =
+        g_displayReason.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : g_displayReason;
+    std::fprintf(stderr, "cyrusbeck-steps: cannot open a display: %s\n",
+                 why.trimmed().toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -26,7 +26,7 @@ bool IsOption(const std::string &argument)
 } // namespace
 
 std::variant<std::vector<GivenOption>, UsageError> ReadOptions(const std::vector<std::string> &arguments,
-                                                                const std::vector<OptionSpec> &table)
+                                                               const std::vector<OptionSpec> &table)
 {
     std::vector<GivenOption> given;
     bool optionsEnded = false;
@@ -47,12 +47,14 @@ std::variant<std::vector<GivenOption>, UsageError> ReadOptions(const std::vector
             if (argument.size() > 1 && argument[0] == '-') {
                 // A long option written with one dash: "-window=..." is no cluster of short ones.
                 const std::string name = argument.substr(1, argument.find('=') - 1);
-                return Find(table, name) ? Unknown(argument, ": did you mean --" + name + "?") : Unknown(argument);
+                return Find(table, name) ? Unknown(argument, ": did you mean --" + name + "?")
+                                         : Unknown(argument);
             }
             return UsageError{"unexpected argument " + Quoted(argument)};
         }
         const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const std::string name =
+            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionSpec *option = Find(table, name);
         if (!option)
             return Unknown(argument.substr(0, equals));

@@ -32,7 +32,7 @@ struct UsageError
 // "--window --json" does not); -h and -v for --help and --version where the table has them; "--"
 // ends the options. A program that takes no operands refuses any argument that is not an option.
 std::variant<std::vector<GivenOption>, UsageError> ReadOptions(const std::vector<std::string> &arguments,
-                                                                const std::vector<OptionSpec> &table);
+                                                               const std::vector<OptionSpec> &table);
 
 // "Try 'PROGRAM --help'.", the line after a refused command line.
 std::string TryHelpLine(std::string_view program);

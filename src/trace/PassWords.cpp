@@ -40,14 +40,16 @@ const char *EffectWords(const EdgeEffect &effect)
         if (reject)
             return effect.again ? QT_TRANSLATE_NOOP("PassWords", "entering, t > 1: rejected again")
                                 : QT_TRANSLATE_NOOP("PassWords", "entering, t > 1: rejected");
-        return effect.action == EdgeAction::Enter ? QT_TRANSLATE_NOOP("PassWords", "entering: t_enter := t")
-                                                  : QT_TRANSLATE_NOOP("PassWords", "entering, t ≤ t_enter: no change");
+        return effect.action == EdgeAction::Enter
+                   ? QT_TRANSLATE_NOOP("PassWords", "entering: t_enter := t")
+                   : QT_TRANSLATE_NOOP("PassWords", "entering, t ≤ t_enter: no change");
     case EdgeCase::Leaving:
         if (reject)
             return effect.again ? QT_TRANSLATE_NOOP("PassWords", "leaving, t < 0: rejected again")
                                 : QT_TRANSLATE_NOOP("PassWords", "leaving, t < 0: rejected");
-        return effect.action == EdgeAction::Leave ? QT_TRANSLATE_NOOP("PassWords", "leaving: t_leave := t")
-                                                  : QT_TRANSLATE_NOOP("PassWords", "leaving, t ≥ t_leave: no change");
+        return effect.action == EdgeAction::Leave
+                   ? QT_TRANSLATE_NOOP("PassWords", "leaving: t_leave := t")
+                   : QT_TRANSLATE_NOOP("PassWords", "leaving, t ≥ t_leave: no change");
     case EdgeCase::Parallel:
         if (reject)
             return effect.again ? QT_TRANSLATE_NOOP("PassWords", "parallel, W·N < 0: outside, rejected again")
@@ -79,15 +81,15 @@ const char *NoAreaWords(const ClipTrace &trace)
     case 0:
         return nullptr;
     case 4:
-        return QT_TRANSLATE_NOOP("PassWords",
-                                 "The window has no area: all four edges have no length and so no normal "
-                                 "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
-                                 "that neither reject nor limit, so every segment is visible whole.");
+        return QT_TRANSLATE_NOOP(
+            "PassWords", "The window has no area: all four edges have no length and so no normal "
+                         "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
+                         "that neither reject nor limit, so every segment is visible whole.");
     default: // a window with no width or no height: the two edges across it
-        return QT_TRANSLATE_NOOP("PassWords",
-                                 "The window has no area: edges %1 and %2 have no length and so no normal "
-                                 "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
-                                 "that neither reject nor limit, so a segment on the window's line is visible "
-                                 "whole, even beyond its ends.");
+        return QT_TRANSLATE_NOOP(
+            "PassWords", "The window has no area: edges %1 and %2 have no length and so no normal "
+                         "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
+                         "that neither reject nor limit, so a segment on the window's line is visible "
+                         "whole, even beyond its ends.");
     }
 }

@@ -169,7 +169,8 @@ std::variant<Numbers, InputError> ParseFour(std::string_view text, bool window)
         if (r.ec == std::errc::invalid_argument || r.ptr != last)
             return error;
         error.what = InputError::What::OutOfRange;
-        if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit || value > GridCoordinateLimit)
+        if (r.ec == std::errc::result_out_of_range || value < -GridCoordinateLimit
+            || value > GridCoordinateLimit)
             return error;
         numbers[k] = value;
     }
@@ -259,8 +260,8 @@ std::string InputErrorText(const InputError &e)
     const char *const *names = FieldNames(e.window);
     switch (e.what) {
     case What::WrongCount:
-        return std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2] + ", " + names[3]
-               + "), found " + std::to_string(e.count);
+        return std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2] + ", "
+               + names[3] + "), found " + std::to_string(e.count);
     case What::EmptyField:
         return e.field + " is an empty field";
     case What::EmptyFieldAfter:
@@ -273,6 +274,7 @@ std::string InputErrorText(const InputError &e)
     case What::SidesOutOfOrder:
         break;
     }
-    return e.field == "left" ? "left " + std::to_string(e.first) + " is right of right " + std::to_string(e.second)
-                             : "bottom " + std::to_string(e.first) + " is above top " + std::to_string(e.second);
+    return e.field == "left"
+               ? "left " + std::to_string(e.first) + " is right of right " + std::to_string(e.second)
+               : "bottom " + std::to_string(e.first) + " is above top " + std::to_string(e.second);
 }

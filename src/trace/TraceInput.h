@@ -19,13 +19,14 @@ struct InputError
         EmptyFieldAfter, // an empty field after the fourth number: a comma too many
         NotDigits,       // the field is not a whole number written in digits
         OutOfRange,      // the field's number lies beyond ±GridCoordinateLimit
-        SidesOutOfOrder, // the window's left side right of its right (field "left"), or its bottom above its top
+        SidesOutOfOrder, // the window's left side right of its right (field "left"), or its bottom above its
+                         // top
     };
     What what = What::WrongCount;
-    bool window = false; // the four numbers are a window's sides, else a segment's ends
-    std::string field;   // the field's name: "x1", "left", ...
-    std::string text;    // the field as given, quoted (Quoted)
-    long long count = 0; // the fields found
+    bool window = false;       // the four numbers are a window's sides, else a segment's ends
+    std::string field;         // the field's name: "x1", "left", ...
+    std::string text;          // the field as given, quoted (Quoted)
+    long long count = 0;       // the fields found
     int first = 0, second = 0; // the sides out of order: left and right, or bottom and top
 };
 

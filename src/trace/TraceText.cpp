@@ -215,8 +215,7 @@ std::string JsonPixelValues(const PixelEnd &e)
 
 } // namespace
 
-std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegment &g,
-                      const ClipTrace &trace)
+std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegment &g, const ClipTrace &trace)
 {
     std::string out = "{\"input\":" + std::to_string(input);
     out += ",\"window\":{\"left\":" + Int(w.left) + ",\"bottom\":" + Int(w.bottom)

@@ -381,7 +381,8 @@ TEST_F(MainWindow, HintWaitsAgainWhenThePointerMovedSinceTheLastMoveRead)
     std::vector<std::pair<bool, bool>> restEnds;
     QObject::connect(rest, &QTimer::timeout, form.get(),
                      [&] { restEnds.emplace_back(QToolTip::isVisible(), rest->isActive()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return restEnds.size() == 2; }, 10000)) << restEnds.size() << " rests ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restEnds.size() == 2; }, 10000))
+        << restEnds.size() << " rests ended";
     EXPECT_EQ(restEnds[0], std::make_pair(false, true)) << "the first rest ended with the pointer moved";
     EXPECT_EQ(restEnds[1], std::make_pair(true, false)) << "the second rest ended with the pointer still";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Удалить последнию линию"));
@@ -396,7 +397,8 @@ TEST_F(MainWindow, HintShowsOnlyWithTheMouseOnItsButton)
     QApplication::sendEvent(form->Button10, &enter);
     // A hint would show one delay after the enter; twice the delay covers a timer that fires late
     // on a loaded machine.
-    EXPECT_FALSE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2 * toolkit::HintController::kShowDelayMs))
+    EXPECT_FALSE(
+        QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2 * toolkit::HintController::kShowDelayMs))
         << QToolTip::text().toStdString();
 }
 

@@ -37,8 +37,8 @@ std::string Options(const std::string &minus, const std::string &dash)
     const GridWindow &w = WorkedExampleWindow;
     const GridSegment &s = WorkedExampleSegment;
     const auto n = [&](int v) { return Number(v, minus); };
-    return dash + dash + "window=" + n(w.left) + "," + n(w.bottom) + "," + n(w.right) + "," + n(w.top) + " " + dash
-           + dash + "segment=" + n(s.p1.x) + "," + n(s.p1.y) + "," + n(s.p2.x) + "," + n(s.p2.y);
+    return dash + dash + "window=" + n(w.left) + "," + n(w.bottom) + "," + n(w.right) + "," + n(w.top) + " "
+           + dash + dash + "segment=" + n(s.p1.x) + "," + n(s.p1.y) + "," + n(s.p2.x) + "," + n(s.p2.y);
 }
 
 std::string Range(const GridRange &r)

@@ -1,5 +1,5 @@
-#include "field/Field.h"
 #include "field/Grid.h"
+#include "field/Field.h"
 
 #include "support/Pixels.h"
 #include "toolkit/Canvas.h"

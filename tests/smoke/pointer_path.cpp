@@ -35,7 +35,10 @@ struct Point
 };
 
 // A window may be gone by the time its process is asked for: that is no error here.
-int ignoreErrors(Display *, XErrorEvent *) { return 0; }
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
 
 class PathWatch
 {
@@ -102,7 +105,8 @@ private:
         for (;;) {
             XEvent event;
             XNextEvent(m_display, &event);
-            if (event.type == MapNotify && event.xmap.override_redirect && ownedByTheProcess(event.xmap.window))
+            if (event.type == MapNotify && event.xmap.override_redirect
+                && ownedByTheProcess(event.xmap.window))
                 hintShown = true;
             if (event.type == PropertyNotify && event.xproperty.window == m_clock) {
                 m_lastStamp = static_cast<std::uint32_t>(event.xproperty.time);
@@ -131,8 +135,8 @@ private:
         unsigned long count = 0, left = 0;
         unsigned char *data = nullptr;
         bool owned = false;
-        if (XGetWindowProperty(m_display, window, m_pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
-                               &data)
+        if (XGetWindowProperty(m_display, window, m_pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &left, &data)
                 == Success
             && data && format == 32 && count == 1)
             owned = *reinterpret_cast<unsigned long *>(data) == m_pid; // format 32 comes as longs
@@ -166,7 +170,8 @@ int main(int argc, char **argv)
 {
     unsigned long pid = 0, delayMs = 0, paceMs = 0;
     std::vector<Point> path;
-    bool usable = argc >= 5 && readNumber(argv[1], pid) && readNumber(argv[2], delayMs) && readNumber(argv[3], paceMs);
+    bool usable =
+        argc >= 5 && readNumber(argv[1], pid) && readNumber(argv[2], delayMs) && readNumber(argv[3], paceMs);
     for (int i = 4; usable && i < argc; ++i) {
         Point point{};
         char tail = 0;

@@ -3,9 +3,9 @@
 // (the corners from the window's sides, each t from the edge's line, the visible part from the
 // press's clipping of the segment's pixels), and every normal's arrow points into the window.
 #include "steps/StepPicture.h"
-#include "support/StandardAxes.h"
 #include "steps/StepTexts.h"
 #include "steps/StepsProblem.h"
+#include "support/StandardAxes.h"
 #include "trace/TraceNumbers.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ struct Scene
 std::vector<Scene> Sweep()
 {
     const GridWindow windows[] = {{-2, -2, 4, 3}, {-9, -8, 9, 8}, {-9, -8, -8, -7}, {1, -2, 1, 3},
-                                   {-2, 1, 4, 1},  {0, 0, 0, 0},   {3, -6, 8, 7}};
+                                  {-2, 1, 4, 1},  {0, 0, 0, 0},   {3, -6, 8, 7}};
     std::vector<GridPoint> ends;
     for (int x = -10; x <= 9; x += 3)
         for (int y = -8; y <= 9; y += 3)

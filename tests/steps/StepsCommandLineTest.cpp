@@ -2,8 +2,8 @@
 #include "steps/StepsCommandLine.h"
 
 #include <QProcess>
-#include <QString>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -44,8 +44,10 @@ TEST(stepsCommandLine, RefusesWhatTheFieldCannotShowWithOneLine)
         {{"--segment=1,2"}, "cyrusbeck-steps: --segment 1: expected 4 numbers (x1, y1, x2, y2), found 2\n"},
         {{"--json"}, "cyrusbeck-steps: unknown option '--json'\n" + tryHelp},
         {{"--window", "--segment=1,2,3,4"}, "cyrusbeck-steps: option --window needs a value\n" + tryHelp},
-        {{"--window=-2,-2,4,3", "--window=0,0,1,1"}, "cyrusbeck-steps: the window is given twice\n" + tryHelp},
-        {{"--", "--window=-2,-2,4,3"}, "cyrusbeck-steps: unexpected argument '--window=-2,-2,4,3'\n" + tryHelp},
+        {{"--window=-2,-2,4,3", "--window=0,0,1,1"},
+         "cyrusbeck-steps: the window is given twice\n" + tryHelp},
+        {{"--", "--window=-2,-2,4,3"},
+         "cyrusbeck-steps: unexpected argument '--window=-2,-2,4,3'\n" + tryHelp},
         {{"-window=1,1,2,2"},
          "cyrusbeck-steps: unknown option '-window=1,1,2,2': did you mean --window?\n" + tryHelp},
         {{"-segment=1,2,3,4"},
@@ -126,11 +128,18 @@ TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
         {{"--window=1,1,99,2"},
          2,
          {},
-         "cyrusbeck-steps: --window: the window's corners must be nodes of the field: x from -9 to 9 and y from "
+         "cyrusbeck-steps: --window: the window's corners must be nodes of the field: x from -9 to 9 and y "
+         "from "
          "-8 to 8\n"},
         // QApplication's own options are its to take.
-        {{"-style", "Fusion", "-platform", "xcb", "--version"}, 0, "cyrusbeck-steps " CYRUSBECK_VERSION "\n", {}},
-        {{"--window=1,1,2,2"}, 1, {}, "cyrusbeck-steps: cannot open a display: could not connect to display\n"},
+        {{"-style", "Fusion", "-platform", "xcb", "--version"},
+         0,
+         "cyrusbeck-steps " CYRUSBECK_VERSION "\n",
+         {}},
+        {{"--window=1,1,2,2"},
+         1,
+         {},
+         "cyrusbeck-steps: cannot open a display: could not connect to display\n"},
     };
     for (const Case &c : cases) {
         QProcess p;

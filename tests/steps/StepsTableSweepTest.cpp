@@ -28,7 +28,7 @@ EdgeEffect Effect(const exact::EdgeRow &row)
                       : row.meets == exact::Meets::Leaving  ? EdgeCase::Leaving
                       : row.meets == exact::Meets::Parallel ? EdgeCase::Parallel
                                                             : EdgeCase::NoNormal;
-    effect.action = row.does == exact::Does::Enter   ? EdgeAction::Enter
+    effect.action = row.does == exact::Does::Enter    ? EdgeAction::Enter
                     : row.does == exact::Does::Leave  ? EdgeAction::Leave
                     : row.does == exact::Does::Reject ? EdgeAction::Reject
                                                       : EdgeAction::Nothing;
@@ -60,24 +60,26 @@ TEST(stepsTableSweep, EveryRowAndSentenceIsThePassWorkedOutExactly)
             for (int y1 : exact::kSweepYs)
                 for (int x2 : exact::kSweepXs)
                     for (int y2 : exact::kSweepYs) {
-                        const GridCorners corners = WindowCorners(GridWindow{w.left, w.bottom, w.right, w.top});
-                        const ClipTrace trace = TraceClip(corners, standard_field::AxisX, standard_field::AxisY,
-                                                          {x1, y1}, {x2, y2});
+                        const GridCorners corners =
+                            WindowCorners(GridWindow{w.left, w.bottom, w.right, w.top});
+                        const ClipTrace trace = TraceClip(corners, standard_field::AxisX,
+                                                          standard_field::AxisY, {x1, y1}, {x2, y2});
                         const auto model = exact::Rows(corners, {x1, y1}, {x2, y2});
                         for (int j = 1; j <= 4; ++j) {
                             const exact::EdgeRow &m = model[j - 1];
-                            const std::string where = "window " + std::to_string(w.left) + "," + std::to_string(w.bottom)
-                                                      + "," + std::to_string(w.right) + "," + std::to_string(w.top)
-                                                      + " segment " + std::to_string(x1) + "," + std::to_string(y1)
-                                                      + "," + std::to_string(x2) + "," + std::to_string(y2) + " edge "
-                                                      + std::to_string(j);
+                            const std::string where =
+                                "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + ","
+                                + std::to_string(w.right) + "," + std::to_string(w.top) + " segment "
+                                + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2)
+                                + "," + std::to_string(y2) + " edge " + std::to_string(j);
                             ExpectRow(TableRow(trace, j), m, j, where);
                             const QString sentence = StepSentence(trace, j);
                             if (m.hasT) {
                                 EXPECT_TRUE(sentence.contains(QStringLiteral("t = ") + Fraction(m)))
                                     << where << ": " << sentence.toStdString();
                             }
-                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected")), m.does == exact::Does::Reject)
+                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected")),
+                                      m.does == exact::Does::Reject)
                                 << where << ": " << sentence.toStdString();
                             EXPECT_EQ(sentence.contains(QStringLiteral("rejected again")), m.again)
                                 << where << ": " << sentence.toStdString();
@@ -98,7 +100,8 @@ TEST(stepsTableSweep, TheCopiedTableIsThePassWorkedOutExactly)
         const auto model = exact::Rows(WindowCorners(window), segment.p1, segment.p2);
         for (int j = 1; j <= 4; ++j)
             ExpectRow(lines[j].split(QLatin1Char('\t')), model[j - 1], j,
-                      "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + " edge " + std::to_string(j));
+                      "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + " edge "
+                          + std::to_string(j));
     }
 }
 

@@ -132,7 +132,8 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
 TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
 {
     StepsWindow window(kExampleWindow, {kExampleSegment});
-    QLineEdit *windowEdit = Part<QLineEdit>(window, "windowEdit"), *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
+    QLineEdit *windowEdit = Part<QLineEdit>(window, "windowEdit"),
+              *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
     windowEdit->setText(QStringLiteral("-1 -1 3 2"));
     QTest::keyClick(windowEdit, Qt::Key_Return);
     EXPECT_EQ(window.problem().window.right, 3);
@@ -271,7 +272,8 @@ TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
     StepsWindow window(kExampleWindow, {kExampleSegment});
     window.setStep(2);
     EXPECT_EQ(Part<QTableWidget>(window, "table")->item(1, 4)->text(), QStringLiteral("1/4 = 0.25"));
-    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(2, 4)->text(), QString()) << "edge 3 is not worked through yet";
+    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(2, 4)->text(), QString())
+        << "edge 3 is not worked through yet";
     EXPECT_EQ(
         Part<QLabel>(window, "sentence")->text(),
         QStringLiteral(
@@ -283,7 +285,8 @@ TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
         Part<QLabel>(window, "sentence")->text(),
         QStringLiteral("t_enter = 1/4 < t_leave = 3/4: the visible part runs from (-2, -7/4) to (4, 11/4), "
                        "in pixels from (240, 322.5 → 322) to (420, 187.5 → 188)."));
-    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(3, 5)->text(), QStringLiteral("leaving: t_leave := t"));
+    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(3, 5)->text(),
+              QStringLiteral("leaving: t_leave := t"));
 }
 
 struct StudentCase
@@ -359,7 +362,8 @@ TEST(stepsWindow, BothLanguagesLoad)
     // Refused typed values are said in Russian too.
     auto *windowEdit = Part<QLineEdit>(window, "windowEdit");
     const QRegularExpression englishWord(QStringLiteral("\\b[A-Za-z]{3,}\\b"));
-    for (const char *typed : {"3, 0, 1, 2", "0, 0, 1,", "0, 0, 1, 1e3", "0, 0, 1", "-10, 0, 3, 2", "0,0,1,2,"}) {
+    for (const char *typed :
+         {"3, 0, 1, 2", "0, 0, 1,", "0, 0, 1, 1e3", "0, 0, 1", "-10, 0, 3, 2", "0,0,1,2,"}) {
         windowEdit->setText(QString::fromUtf8(typed));
         QTest::keyClick(windowEdit, Qt::Key_Return);
         const QString said = Part<QLabel>(window, "inputMessage")->text();

@@ -72,7 +72,8 @@ int nearestUnit(int offset)
 
 GridPoint nearestPoint(QPoint p, int left, int right, int bottom, int top)
 {
-    return {std::clamp(nearestUnit(p.x() - AxisX), left, right), std::clamp(nearestUnit(AxisY - p.y()), bottom, top)};
+    return {std::clamp(nearestUnit(p.x() - AxisX), left, right),
+            std::clamp(nearestUnit(AxisY - p.y()), bottom, top)};
 }
 
 GridPoint nearestCorner(QPoint p)
@@ -97,9 +98,9 @@ struct Model
 {
     StepsProblem problem;
     int step = 0;
-    std::optional<GridPoint> pending;     // a segment's first click
-    std::optional<QPoint> pressedAt;      // the left press on the field
-    bool dragging = false;                // moved 4 pixels or more from the press
+    std::optional<GridPoint> pending; // a segment's first click
+    std::optional<QPoint> pressedAt;  // the left press on the field
+    bool dragging = false;            // moved 4 pixels or more from the press
 };
 
 bool operator==(const GridWindow &a, const GridWindow &b)
@@ -131,7 +132,8 @@ struct Typed
 
 Typed randomTyping(Rng &rng)
 {
-    static const char *const unreadable[] = {" ", "1, 2, 3", "x, 1, 2, 3", "1.5, 2, 3, 4", "1, 2, 3, 4, 5", ",,,"};
+    static const char *const unreadable[] = {" ",  "1, 2, 3", "x, 1, 2, 3", "1.5, 2, 3, 4", "1, 2, 3, 4, 5",
+                                             ",,,"};
     if (chance(rng, 0.15))
         return {unreadable[uniform(rng, 0, 5)], std::nullopt};
     // Mostly within the field, now and then a little beyond; often in the order of a window's sides.
@@ -167,13 +169,15 @@ bool segmentFits(const std::array<int, 4> &n)
 // ---------------------------------------------------------------------------------------------
 // The record of the pass, compared field by field.
 
-void compareVector(std::vector<std::string> &out, const std::string &name, const GridVector &a, const GridVector &b)
+void compareVector(std::vector<std::string> &out, const std::string &name, const GridVector &a,
+                   const GridVector &b)
 {
     if (a.x != b.x || a.y != b.y)
         out.push_back(name + " differs");
 }
 
-void comparePixel(std::vector<std::string> &out, const std::string &name, const PixelValue &a, const PixelValue &b)
+void comparePixel(std::vector<std::string> &out, const std::string &name, const PixelValue &a,
+                  const PixelValue &b)
 {
     if (a.pixel != b.pixel || !(a.value == b.value))
         out.push_back(name + " differs");
@@ -245,7 +249,8 @@ protected:
         m_window.reset();
         m_model = Model{};
         m_lastTyped[0] = m_lastTyped[1] = Typed{};
-        m_window = std::make_unique<StepsWindow>(m_model.problem.window, std::vector<GridSegment>{m_model.problem.segment});
+        m_window = std::make_unique<StepsWindow>(m_model.problem.window,
+                                                 std::vector<GridSegment>{m_model.problem.segment});
         m_window->show();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -284,11 +289,13 @@ protected:
                 return {uniform(m_rng, 0, 599) + 0.5, uniform(m_rng, 0, 539) + 0.5};
             return {double(uniform(m_rng, 0, 599)), double(uniform(m_rng, 0, 539))};
         case 3: // a grid point, or a few pixels from one
-            return {30.0 * uniform(m_rng, 0, 20) + uniform(m_rng, -3, 3), 30.0 * uniform(m_rng, 0, 18) + uniform(m_rng, -3, 3)};
+            return {30.0 * uniform(m_rng, 0, 20) + uniform(m_rng, -3, 3),
+                    30.0 * uniform(m_rng, 0, 18) + uniform(m_rng, -3, 3)};
         case 4: // halfway between two grid lines, where the nearest one is a tie
             return {30.0 * uniform(m_rng, 0, 19) + 15, 30.0 * uniform(m_rng, 0, 17) + 15};
         case 5: // on and about the field's edges
-            return {double(uniform(m_rng, -2, 602)), double(chance(m_rng, 0.5) ? uniform(m_rng, -2, 2) : uniform(m_rng, 537, 542))};
+            return {double(uniform(m_rng, -2, 602)),
+                    double(chance(m_rng, 0.5) ? uniform(m_rng, -2, 2) : uniform(m_rng, 537, 542))};
         case 6: // far outside
             return {double(uniform(m_rng, -100000, 100000)), double(uniform(m_rng, -100000, 100000))};
         default: // a little outside
@@ -343,10 +350,11 @@ protected:
             break;
         case 5:
             if (m_held == Qt::NoButton)
-                g.push_back({Step::FieldClick, Qt::LeftButton, QPointF(uniform(m_rng, 1, 599), uniform(m_rng, 1, 539))});
+                g.push_back({Step::FieldClick, Qt::LeftButton,
+                             QPointF(uniform(m_rng, 1, 599), uniform(m_rng, 1, 539))});
             break;
         case 6: {
-            static constexpr int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,   Qt::Key_End,
+            static constexpr int keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,  Qt::Key_End,
                                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return};
             Step s{Step::Key};
             s.key = keys[uniform(m_rng, 0, 6)];
@@ -417,7 +425,8 @@ protected:
     void placeWindow(Model &want, QPoint at)
     {
         const GridPoint a = nearestCorner(*want.pressedAt), b = nearestCorner(at);
-        want.problem.window = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        want.problem.window = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                               std::max(a.y, b.y)};
         want.pending.reset(); // a new problem starts its segment afresh
     }
 
@@ -437,7 +446,9 @@ protected:
             return;
         }
         // A line edit keeps Left, Right, Home and End for its cursor.
-        const bool kept = editHasFocus && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End);
+        const bool kept =
+            editHasFocus
+            && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End);
         if (kept) {
             ++m_stats.keysKeptByEdit;
             return;
@@ -466,7 +477,8 @@ protected:
     {
         if (!s.enter)
             return;
-        const bool fits = s.typed.numbers && (s.second ? segmentFits(*s.typed.numbers) : windowFits(*s.typed.numbers));
+        const bool fits =
+            s.typed.numbers && (s.second ? segmentFits(*s.typed.numbers) : windowFits(*s.typed.numbers));
         if (!fits) {
             ++m_stats.typedRefused;
             return;
@@ -485,7 +497,8 @@ protected:
     void perform(Step step)
     {
         // The window system presses only a button that is up and releases only one that is down.
-        if ((step.kind == Step::Press && (m_held & step.button)) || (step.kind == Step::Release && !(m_held & step.button)))
+        if ((step.kind == Step::Press && (m_held & step.button))
+            || (step.kind == Step::Release && !(m_held & step.button)))
             step.kind = Step::Move;
         Model want = m_model;
         const int stepBefore = m_window->step();
@@ -513,8 +526,13 @@ protected:
                 predictMove(want, at, m_held);
             else
                 predictRelease(want, b, at);
-            text << (step.kind == Step::Press ? "press " : step.kind == Step::Move ? "move" : "release ")
-                 << (b == Qt::LeftButton ? "left" : b == Qt::RightButton ? "right" : b == Qt::MiddleButton ? "middle" : "")
+            text << (step.kind == Step::Press  ? "press "
+                     : step.kind == Step::Move ? "move"
+                                               : "release ")
+                 << (b == Qt::LeftButton     ? "left"
+                     : b == Qt::RightButton  ? "right"
+                     : b == Qt::MiddleButton ? "middle"
+                                             : "")
                  << " at (" << step.pos.x() << ", " << step.pos.y() << "), held " << int(m_held);
             QMouseEvent event(type, step.pos, field->mapToGlobal(step.pos), b, m_held, Qt::NoModifier);
             QApplication::sendEvent(field, &event);
@@ -532,7 +550,8 @@ protected:
             QWidget *focus = QApplication::focusWidget();
             const bool inEdit = focus == m_windowEdit || focus == m_segmentEdit;
             predictKey(want, step.key, focus);
-            text << "key " << QKeySequence(step.key).toString().toStdString() << (inEdit ? " in a line edit" : "");
+            text << "key " << QKeySequence(step.key).toString().toStdString()
+                 << (inEdit ? " in a line edit" : "");
             QTest::keyClick(focus ? focus : m_window.get(), Qt::Key(step.key));
             break;
         }
@@ -551,8 +570,11 @@ protected:
             QLineEdit *edit = step.second ? m_segmentEdit : m_windowEdit;
             predictTyping(want, step);
             m_lastTyped[step.second] = step.typed;
-            text << "type \"" << step.typed.text << "\" into the " << (step.second ? "segment" : "window") << "'s edit"
-                 << (step.enter == 1 ? " and Return" : step.enter == 2 ? " and Enter" : "");
+            text << "type \"" << step.typed.text << "\" into the " << (step.second ? "segment" : "window")
+                 << "'s edit"
+                 << (step.enter == 1   ? " and Return"
+                     : step.enter == 2 ? " and Enter"
+                                       : "");
             QTest::mouseClick(edit, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, QString::fromStdString(step.typed.text));
@@ -581,7 +603,8 @@ protected:
             message << "last events:\n";
             for (const std::string &t : m_trail)
                 message << "  " << t << "\n";
-            message << "replay: CYRUSBECK_STRESS_SEED=" << m_seed << " CYRUSBECK_STRESS_EVENTS=" << (m_index + 1);
+            message << "replay: CYRUSBECK_STRESS_SEED=" << m_seed
+                    << " CYRUSBECK_STRESS_EVENTS=" << (m_index + 1);
             ADD_FAILURE() << message.str();
             m_failed = true;
         }
@@ -601,11 +624,11 @@ protected:
             out.push_back("step " + std::to_string(step) + " lies outside 0..5");
         const QString label = QStringLiteral("Step %1 of 6").arg(step + 1);
         if (Part<QLabel>(w, "stepLabel")->text() != label)
-            out.push_back("the step label says \"" + Part<QLabel>(w, "stepLabel")->text().toStdString() + "\", not \""
-                          + label.toStdString() + "\"");
+            out.push_back("the step label says \"" + Part<QLabel>(w, "stepLabel")->text().toStdString()
+                          + "\", not \"" + label.toStdString() + "\"");
         const bool back = step > 0, forward = step < kLastStep;
-        if (m_buttons[0]->isEnabled() != back || m_buttons[1]->isEnabled() != back || m_buttons[2]->isEnabled() != forward
-            || m_buttons[3]->isEnabled() != forward)
+        if (m_buttons[0]->isEnabled() != back || m_buttons[1]->isEnabled() != back
+            || m_buttons[2]->isEnabled() != forward || m_buttons[3]->isEnabled() != forward)
             out.push_back("the step buttons' enabled states do not fit step " + std::to_string(step));
 
         const GridWindow &win = w.problem().window;
@@ -617,7 +640,8 @@ protected:
             out.push_back("segment " + describe(seg) + ", expected " + describe(ws));
         if (win.left > win.right || win.bottom > win.top || win.left < -9 || win.right > 9 || win.bottom < -8
             || win.top > 8)
-            out.push_back("window " + describe(win) + " is out of order or has a corner that is no node of the field");
+            out.push_back("window " + describe(win)
+                          + " is out of order or has a corner that is no node of the field");
         for (const GridPoint &p : {seg.p1, seg.p2})
             if (p.x < -10 || p.x > 9 || p.y < -8 || p.y > 9)
                 out.push_back("segment " + describe(seg) + " has an end off the field");
@@ -634,8 +658,9 @@ protected:
         const Stats &t = m_stats;
         std::cout << "[ stress   ]   " << t.events << " events: " << t.windowsDragged << " windows dragged, "
                   << t.segmentsClicked << " segments clicked, " << t.stepsMoved << " step changes, "
-                  << t.keysKeptByEdit << " keys kept by a line edit, " << t.typedTaken << " typed inputs taken and "
-                  << t.typedRefused << " refused, " << t.offField << " positions off the field" << std::endl;
+                  << t.keysKeptByEdit << " keys kept by a line edit, " << t.typedTaken
+                  << " typed inputs taken and " << t.typedRefused << " refused, " << t.offField
+                  << " positions off the field" << std::endl;
     }
 
     Rng m_rng;
@@ -697,7 +722,8 @@ TEST_F(StepsRandomEvents, ReplayTheSameRunFromTheSameSeed)
         steps[pass] = m_window->step();
     }
     EXPECT_EQ(digests[0], digests[1]) << "the two runs sent different events";
-    EXPECT_TRUE(ends[0].window == ends[1].window) << describe(ends[0].window) << " and " << describe(ends[1].window);
+    EXPECT_TRUE(ends[0].window == ends[1].window)
+        << describe(ends[0].window) << " and " << describe(ends[1].window);
     EXPECT_TRUE(ends[0].segment.p1 == ends[1].segment.p1 && ends[0].segment.p2 == ends[1].segment.p2)
         << describe(ends[0].segment) << " and " << describe(ends[1].segment);
     EXPECT_EQ(steps[0], steps[1]);

@@ -94,9 +94,11 @@ const BadInput kBadInputs[] = {
     {false, "1,2,3,4\xe2\x80\x8b", "y2 is not written as a whole number in digits: '4\\xe2\\x80\\x8b'"},
     {false, "1,2,3,4\xc2\xad", "y2 is not written as a whole number in digits: '4\\xc2\\xad'"},
     {false, "1,2,3,4\xe2\x80\x8f", "y2 is not written as a whole number in digits: '4\\xe2\\x80\\x8f'"},
-    {false, "1,2,3,4\xf3\xa0\x80\x81", "y2 is not written as a whole number in digits: '4\\xf3\\xa0\\x80\\x81'"},
+    {false, "1,2,3,4\xf3\xa0\x80\x81",
+     "y2 is not written as a whole number in digits: '4\\xf3\\xa0\\x80\\x81'"},
     {false, "1,2,3,\xed\xa0\x80", "y2 is not written as a whole number in digits: '\\xed\\xa0\\x80'"},
-    {false, "1,2,3,ёёёёёёёёёёёёёёёёёёёёёёёёёё", "y2 is not written as a whole number in digits: 'ёёёёёёёёёёёёёёёёёёёёёёёё...'"},
+    {false, "1,2,3,ёёёёёёёёёёёёёёёёёёёёёёёёёё",
+     "y2 is not written as a whole number in digits: 'ёёёёёёёёёёёёёёёёёёёёёёёё...'"},
     {true, "-2,-2,4", "expected 4 numbers (left, bottom, right, top), found 3"},
     {true, "a,-2,4,3", "left is not written as a whole number in digits: 'a'"},
     {true, "5,-2,4,3", "left 5 is right of right 4"},
@@ -132,7 +134,8 @@ TEST(traceInput, ALongLineIsCountedNotSplit)
         line += "1 ";
     const SegmentOrError parsed = ParseSegment(line);
     ASSERT_TRUE(std::holds_alternative<InputError>(parsed));
-    EXPECT_EQ(InputErrorText(std::get<InputError>(parsed)), "expected 4 numbers (x1, y1, x2, y2), found 1000000");
+    EXPECT_EQ(InputErrorText(std::get<InputError>(parsed)),
+              "expected 4 numbers (x1, y1, x2, y2), found 1000000");
 }
 
 TEST(traceInput, BlankLinesAreOnlySpaces)

@@ -181,7 +181,12 @@ const Case kCases[] = {
      2,
      "cyrusbeck-trace: option --segment needs a value\n" + kTry,
      {}},
-    {"ANegativeNumberIsAValue", {"--window", "-2,-2,4,3", "--segment", "-5,-4,7,5"}, "", 0, "", {"Segment (-5, -4)"}},
+    {"ANegativeNumberIsAValue",
+     {"--window", "-2,-2,4,3", "--segment", "-5,-4,7,5"},
+     "",
+     0,
+     "",
+     {"Segment (-5, -4)"}},
     {"TheOptionsEndAtTwoDashes",
      {"--window=-2,-2,4,3", "--segment=-5,-4,7,5", "--"},
      "",
@@ -207,7 +212,8 @@ const Case kCases[] = {
      "",
      {"Usage: cyrusbeck-trace --window=L,B,R,T", "from -1000000 to 1000000",
       "may be repeated, and then\n                         standard input is not read",
-      "Exit status:\n  0  every segment was answered\n  1  the input could not be read or the output could not "
+      "Exit status:\n  0  every segment was answered\n  1  the input could not be read or the output could "
+      "not "
       "be written\n  2  "}},
     {"HelpWinsOverAMissingWindow", {"-h"}, "", 0, "", {"Usage: "}},
     {"HelpSaysTheRulesAndGivesAnExample",
@@ -282,7 +288,8 @@ TEST(traceRun, AFailedReadIsReported)
         if (json)
             arguments.push_back("--json");
         EXPECT_EQ(RunTrace(arguments, in, out, err), 1);
-        EXPECT_NE(out.text().find(json ? "{\"input\":1," : "Segment (-5, -4)"), std::string::npos) << out.text();
+        EXPECT_NE(out.text().find(json ? "{\"input\":1," : "Segment (-5, -4)"), std::string::npos)
+            << out.text();
         EXPECT_EQ(err.str(), "cyrusbeck-trace: line 2: expected 4 numbers (x1, y1, x2, y2), found 2\n"
                              "cyrusbeck-trace: cannot read the input: Input/output error\n");
     }
@@ -424,7 +431,8 @@ TEST_F(traceProcess, AFailedReadIsReported)
         QString err;
     };
     const Failure failures[] = {
-        {R"("$0" --window=-2,-2,4,3 </)", QStringLiteral("cyrusbeck-trace: cannot read the input: Is a directory\n")},
+        {R"("$0" --window=-2,-2,4,3 </)",
+         QStringLiteral("cyrusbeck-trace: cannot read the input: Is a directory\n")},
         {R"("$0" --window=-2,-2,4,3 <&-)",
          QStringLiteral("cyrusbeck-trace: cannot read the input: Bad file descriptor\n")},
     };

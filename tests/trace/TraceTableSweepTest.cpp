@@ -22,7 +22,8 @@ namespace {
 
 std::string Fraction(const exact::EdgeRow &row)
 {
-    return std::to_string(row.tNumerator) + (row.tDenominator == 1 ? "" : "/" + std::to_string(row.tDenominator));
+    return std::to_string(row.tNumerator)
+           + (row.tDenominator == 1 ? "" : "/" + std::to_string(row.tDenominator));
 }
 
 EdgeEffect Effect(const exact::EdgeRow &row)
@@ -32,7 +33,7 @@ EdgeEffect Effect(const exact::EdgeRow &row)
                       : row.meets == exact::Meets::Leaving  ? EdgeCase::Leaving
                       : row.meets == exact::Meets::Parallel ? EdgeCase::Parallel
                                                             : EdgeCase::NoNormal;
-    effect.action = row.does == exact::Does::Enter   ? EdgeAction::Enter
+    effect.action = row.does == exact::Does::Enter    ? EdgeAction::Enter
                     : row.does == exact::Does::Leave  ? EdgeAction::Leave
                     : row.does == exact::Does::Reject ? EdgeAction::Reject
                                                       : EdgeAction::Nothing;
@@ -43,7 +44,9 @@ EdgeEffect Effect(const exact::EdgeRow &row)
 // The JSON's names, which stay as they were: an edge of no length is a parallel one.
 const char *CaseName(const exact::EdgeRow &row)
 {
-    return row.meets == exact::Meets::Entering ? "entering" : row.meets == exact::Meets::Leaving ? "leaving" : "parallel";
+    return row.meets == exact::Meets::Entering  ? "entering"
+           : row.meets == exact::Meets::Leaving ? "leaving"
+                                                : "parallel";
 }
 
 const char *ActionName(const exact::EdgeRow &row)
@@ -88,12 +91,14 @@ TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
                         const GridWindow window{w.left, w.bottom, w.right, w.top};
                         const GridSegment segment{{x1, y1}, {x2, y2}};
                         const GridCorners corners = WindowCorners(window);
-                        const ClipTrace trace = TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
+                        const ClipTrace trace =
+                            TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
                         const auto model = exact::Rows(corners, segment.p1, segment.p2);
                         const std::string text = TraceText(window, segment, trace);
                         const std::vector<QStringList> rows = TextRows(text);
                         const QJsonArray edges =
-                            QJsonDocument::fromJson(QByteArray::fromStdString(TraceJson(1, window, segment, trace)))
+                            QJsonDocument::fromJson(
+                                QByteArray::fromStdString(TraceJson(1, window, segment, trace)))
                                 .object()[QStringLiteral("edges")]
                                 .toArray();
                         ASSERT_EQ(rows.size(), 4u) << text;
@@ -108,18 +113,22 @@ TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
                                 << where;
                             EXPECT_EQ(cells[2].toStdString(), std::to_string(m.DN)) << where;
                             EXPECT_EQ(cells[3].toStdString(), std::to_string(m.WN)) << where;
-                            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + Fraction(m) + ")")), m.hasT)
+                            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + Fraction(m) + ")")),
+                                      m.hasT)
                                 << where;
-                            if (!m.hasT)
+                            if (!m.hasT) {
                                 EXPECT_EQ(cells[4], QStringLiteral("-")) << where;
+                            }
                             EXPECT_EQ(cells[5].toStdString(), EffectWords(Effect(m))) << where;
 
                             const QJsonObject e = edges[j].toObject();
                             EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(),
                                       m.hasT ? Fraction(m) : "")
                                 << where;
-                            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m)) << where;
-                            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m)) << where;
+                            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m))
+                                << where;
+                            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m))
+                                << where;
                             ++checked;
                         }
                         const bool noArea = w.left == w.right || w.bottom == w.top;

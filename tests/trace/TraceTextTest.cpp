@@ -1,7 +1,7 @@
 // The worked solution as text and as JSON: the example a student works by hand, to the printed
 // digit, and the cases where the words teach something (a parallel side, a window with no area).
-#include "field/Field.h"
 #include "trace/TraceText.h"
+#include "field/Field.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -126,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string again = std::to_string(segment.p1.x) + "," + std::to_string(segment.p1.y) + ","
                                   + std::to_string(segment.p2.x) + "," + std::to_string(segment.p2.y);
         const SegmentOrError reread = ParseSegment(again);
-        Require(std::holds_alternative<GridSegment>(reread)
-                    && std::get<GridSegment>(reread).p1 == segment.p1
+        Require(std::holds_alternative<GridSegment>(reread) && std::get<GridSegment>(reread).p1 == segment.p1
                     && std::get<GridSegment>(reread).p2 == segment.p2,
                 "a segment reads back the same");
         if (window)
