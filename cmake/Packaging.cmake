@@ -92,10 +92,15 @@ Place segments on a square grid with a Cartesian coordinate system, drag out
 a rectangular clipping window, and the program finds and draws the visible
 part of every segment with the Cyrus-Beck parametric algorithm.
 
-cyrusbeck-trace, beside it, prints the clipping pass worked out by hand as a
-student writes it: the corners and inner normals, each edge's parameter t as
-a double and as an exact fraction, and the visible part in grid units and in
-the program's pixels.")
+cyrusbeck-steps, beside it, draws the clipping pass of one segment step by
+step: each edge with its inner normal and parameter t on the field, the
+parameter range narrowing, the table filling and a sentence for each step,
+in English or Russian.
+
+cyrusbeck-trace prints the same pass worked out by hand as a student writes
+it: the corners and inner normals, each edge's parameter t as a double and
+as an exact fraction, and the visible part in grid units and in the
+program's pixels.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 

@@ -1,6 +1,5 @@
 #include "ParameterLine.h"
 
-#include "StepTexts.h"
 #include "field/Colour.h"
 
 #include <QPainter>

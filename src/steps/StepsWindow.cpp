@@ -25,7 +25,7 @@
 
 namespace {
 
-enum Column { ColumnEdge, ColumnW, ColumnDN, ColumnWN, ColumnT, ColumnEffect, ColumnCount };
+constexpr int ColumnCount = 6; // edge, W, D·N, W·N, t and the effect, as TableHeader names them
 
 QString WindowText(const GridWindow &w)
 {

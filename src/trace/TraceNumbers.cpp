@@ -19,7 +19,7 @@ struct Decimal
     int point = 0;
 };
 
-// As JavaScript writes a number: plain for 10^-7 <= |v| < 10^21, with an exponent beyond.
+// As JavaScript writes a number: plain for 10^-6 <= |v| < 10^21, with an exponent beyond.
 std::string DecimalText(const Decimal &d)
 {
     if (d.digits.empty())

@@ -13,7 +13,8 @@
 // 0.25, 0.2222222222222222, -7, 100000.
 std::string DoubleText(double v);
 
-// 322.5, 239.999999999999986677 (where the double nearest would be 240).
+// 322.5, 239.99999999999998668 (where the double nearest would be 240, and 17 digits would name
+// another value of the type).
 std::string ExtendedText(const Extended &v);
 
 // A quotient in lowest terms, the sign on the numerator.
@@ -28,8 +29,8 @@ struct Fraction
 Fraction LowestTerms(double numerator, double denominator);
 
 // The fraction with the given whole denominator nearest to a stored value (their product far below
-// 2^52 in size, so that it rounds to the right numerator), in lowest terms: how a coordinate of a moved point reads exactly, the point being
-// S + t·D with t = -W·N / D·N and D·N the denominator.
+// 2^52 in size, so that it rounds to the right numerator), in lowest terms: how a coordinate of a
+// moved point reads exactly, the point being S + t·D with t = -W·N / D·N and D·N the denominator.
 Fraction FractionNear(double value, double denominator);
 
 // "2/9", "-4/3", or just "-7" when the denominator is 1.

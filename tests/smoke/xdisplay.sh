@@ -19,11 +19,13 @@ trap cleanup EXIT
 # -noreset keeps it from resetting when its first client (xdpyinfo below) disconnects.
 Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-wait_until 10 test -s "$work/display" || give_up "Xvfb did not start"
+# The ceilings are a fault's, not a busy machine's: with every core taken, a server can take seconds.
+wait_until 60 test -s "$work/display" || give_up "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || give_up "cannot connect to the display $DISPLAY"
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+wait_until 30 display_answers || give_up "cannot connect to the display $DISPLAY"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 wm_running || give_up "openbox did not start"
+wait_until 60 wm_running || give_up "openbox did not start"
