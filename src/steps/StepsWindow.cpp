@@ -25,6 +25,9 @@
 
 namespace {
 
+// The explanation's width beside the field: the table's widest row, at a classroom projector's
+// 1280 pixels.
+constexpr int kExplanationMinimumWidth = 600;
 constexpr int ColumnCount = 6; // edge, W, D·N, W·N, t and the effect, as TableHeader names them
 
 QString WindowText(const GridWindow &w)
@@ -89,7 +92,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     explanation->addStretch();
     auto *explanationPanel = new QWidget;
     explanationPanel->setLayout(explanation);
-    explanationPanel->setMinimumWidth(600); // the table's widest row, at a classroom projector's 1280 pixels
+    explanationPanel->setMinimumWidth(kExplanationMinimumWidth);
     auto *viewLayout = new QHBoxLayout(m_view);
     viewLayout->addWidget(m_field, 0, Qt::AlignTop);
     viewLayout->addWidget(explanationPanel, 1);

@@ -1,10 +1,9 @@
 // The step view's table, its tab-separated copy and each edge's sentence, against the pass worked
 // out with exact integers, over a sweep of windows (degenerate ones included) and segments.
-#include "clip/ExactPass.h"
 #include "steps/StepTexts.h"
 #include "steps/StepsWindow.h"
+#include "support/ExactEffect.h"
 #include "support/StandardAxes.h"
-#include "trace/PassWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,23 +16,7 @@ namespace {
 
 QString Fraction(const exact::EdgeRow &row)
 {
-    return row.tDenominator == 1 ? QString::number(row.tNumerator)
-                                 : QStringLiteral("%1/%2").arg(row.tNumerator).arg(row.tDenominator);
-}
-
-EdgeEffect Effect(const exact::EdgeRow &row)
-{
-    EdgeEffect effect;
-    effect.edgeCase = row.meets == exact::Meets::Entering   ? EdgeCase::Entering
-                      : row.meets == exact::Meets::Leaving  ? EdgeCase::Leaving
-                      : row.meets == exact::Meets::Parallel ? EdgeCase::Parallel
-                                                            : EdgeCase::NoNormal;
-    effect.action = row.does == exact::Does::Enter    ? EdgeAction::Enter
-                    : row.does == exact::Does::Leave  ? EdgeAction::Leave
-                    : row.does == exact::Does::Reject ? EdgeAction::Reject
-                                                      : EdgeAction::Nothing;
-    effect.again = row.again;
-    return effect;
+    return QString::fromStdString(FractionText(row));
 }
 
 // An edge's row as the model gives it; the t cell is checked apart (its double is the program's).

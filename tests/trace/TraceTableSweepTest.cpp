@@ -1,9 +1,8 @@
 // The trace's table and JSON, row by row, against the pass worked out with exact integers, over a
 // sweep of windows (degenerate ones included) and segments: W, D·N, W·N, t's fraction, and the
 // effect in the pass's words.
-#include "clip/ExactPass.h"
 #include "field/Field.h"
-#include "trace/PassWords.h"
+#include "support/ExactEffect.h"
 #include "trace/TraceText.h"
 
 #include <QJsonArray>
@@ -19,27 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string Fraction(const exact::EdgeRow &row)
-{
-    return std::to_string(row.tNumerator)
-           + (row.tDenominator == 1 ? "" : "/" + std::to_string(row.tDenominator));
-}
-
-EdgeEffect Effect(const exact::EdgeRow &row)
-{
-    EdgeEffect effect;
-    effect.edgeCase = row.meets == exact::Meets::Entering   ? EdgeCase::Entering
-                      : row.meets == exact::Meets::Leaving  ? EdgeCase::Leaving
-                      : row.meets == exact::Meets::Parallel ? EdgeCase::Parallel
-                                                            : EdgeCase::NoNormal;
-    effect.action = row.does == exact::Does::Enter    ? EdgeAction::Enter
-                    : row.does == exact::Does::Leave  ? EdgeAction::Leave
-                    : row.does == exact::Does::Reject ? EdgeAction::Reject
-                                                      : EdgeAction::Nothing;
-    effect.again = row.again;
-    return effect;
-}
 
 // The JSON's names, which stay as they were: an edge of no length is a parallel one.
 const char *CaseName(const exact::EdgeRow &row)
@@ -113,7 +91,7 @@ TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
                                 << where;
                             EXPECT_EQ(cells[2].toStdString(), std::to_string(m.DN)) << where;
                             EXPECT_EQ(cells[3].toStdString(), std::to_string(m.WN)) << where;
-                            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + Fraction(m) + ")")),
+                            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + FractionText(m) + ")")),
                                       m.hasT)
                                 << where;
                             if (!m.hasT) {
@@ -123,7 +101,7 @@ TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
 
                             const QJsonObject e = edges[j].toObject();
                             EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(),
-                                      m.hasT ? Fraction(m) : "")
+                                      m.hasT ? FractionText(m) : "")
                                 << where;
                             EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m))
                                 << where;
