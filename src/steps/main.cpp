@@ -2,6 +2,7 @@
 // number and pixel from the very pass the program draws with.
 #include "StepsCommandLine.h"
 #include "StepsWindow.h"
+#include "trace/CommandLine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
         qWarning().noquote() << message;
 
     QApplication::setApplicationName(QStringLiteral("cyrusbeck-steps"));
-    QApplication::setApplicationVersion(QStringLiteral(CYRUSBECK_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));
     QApplication::setDesktopFileName(QStringLiteral("cyrusbeck-steps"));
     QTranslator own, qt;
     if (own.load(QLocale(), QStringLiteral("cyrusbeck-steps"), QStringLiteral("_"), QStringLiteral(":/i18n")))

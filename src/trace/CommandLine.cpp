@@ -78,7 +78,12 @@ std::string TryHelpLine(std::string_view program)
     return "Try '" + std::string(program) + " --help'.";
 }
 
+const char *ProgramVersion()
+{
+    return CYRUSBECK_VERSION;
+}
+
 std::string VersionLine(std::string_view program)
 {
-    return std::string(program) + " " + CYRUSBECK_VERSION;
+    return std::string(program) + " " + ProgramVersion();
 }

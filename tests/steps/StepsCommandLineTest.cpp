@@ -1,5 +1,6 @@
 // cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
 #include "steps/StepsCommandLine.h"
+#include "trace/CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -102,7 +103,7 @@ TEST(stepsCommandLine, HelpAndVersion)
         EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
     const auto version = ParseStepsCommandLine({"-v"});
     ASSERT_TRUE(std::holds_alternative<StepsExit>(version));
-    EXPECT_EQ(std::get<StepsExit>(version).out, std::string("cyrusbeck-steps ") + CYRUSBECK_VERSION + "\n");
+    EXPECT_EQ(std::get<StepsExit>(version).out, std::string("cyrusbeck-steps ") + ProgramVersion() + "\n");
 }
 
 // The real program, started as a process with no display to show a window on: what it must say
@@ -134,7 +135,7 @@ TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
         // QApplication's own options are its to take.
         {{"-style", "Fusion", "-platform", "xcb", "--version"},
          0,
-         "cyrusbeck-steps " CYRUSBECK_VERSION "\n",
+         QStringLiteral("cyrusbeck-steps %1\n").arg(QString::fromLatin1(ProgramVersion())),
          {}},
         {{"--window=1,1,2,2"},
          1,

@@ -319,15 +319,32 @@ const StudentCase kStudentCases[] = {
     {"WhollyInside", {kExampleWindow, {{0, 0}, {1, 1}}}, 5, "the visible part runs from (0, 0) to (1, 1)"},
 };
 
-// Each scene a student will try is shown and explained at every step: never a blank or a crash.
+// What a step's sentence is about: the segment's start, the step's edge, or the final range.
+QRegularExpression SubjectOfStep(const StepsProblem &problem, int step)
+{
+    if (step == 0)
+        return QRegularExpression(QRegularExpression::escape(
+            QStringLiteral("S = (%1, %2)").arg(problem.segment.p1.x).arg(problem.segment.p1.y)));
+    if (step <= 4)
+        return QRegularExpression(QStringLiteral("\\bedge %1\\b").arg(step),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(QStringLiteral("^t_enter = "));
+}
+
+// Each scene a student will try is shown and explained at every step: the sentence is about that
+// step, with every number filled in.
 TEST(stepsWindow, ScenesAStudentWillTryAreExplained)
 {
+    const QRegularExpression unfilled(QStringLiteral("%\\d"));
     for (const StudentCase &c : kStudentCases) {
         SCOPED_TRACE(c.name);
         StepsWindow window(c.problem.window, {c.problem.segment});
         for (int step = 0; step < kStepCount; ++step) {
             window.setStep(step);
-            EXPECT_FALSE(Part<QLabel>(window, "sentence")->text().isEmpty());
+            const QString sentence = Part<QLabel>(window, "sentence")->text();
+            EXPECT_TRUE(sentence.contains(SubjectOfStep(c.problem, step)))
+                << "step " << step + 1 << ": " << sentence.toStdString();
+            EXPECT_FALSE(sentence.contains(unfilled)) << sentence.toStdString();
             EXPECT_FALSE(Part<StepsField>(window, "field")->rendered().isNull());
         }
         window.setStep(c.step);

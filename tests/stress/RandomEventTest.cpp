@@ -7,14 +7,14 @@
 //   CYRUSBECK_STRESS_SEED=<seed> build/tests/stress/random_event_test
 // CYRUSBECK_STRESS_SEED takes one seed or a comma-separated list; CYRUSBECK_STRESS_EVENTS sets the
 // number of events per seed (the full-list case runs a fiftieth of it, with the first seed only).
+#include "RandomRun.h"
+#include "StressSettings.h"
 #include "about/avtr.h"
 #include "scene/RandomSource.h"
 #include "scene/ToolMode.h"
-#include "StressSettings.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureBox.h"
 
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -290,18 +290,6 @@ std::vector<std::string> brokenInvariants(const TForm1 &form, const FieldSnapsho
 // ---------------------------------------------------------------------------------------------
 // Positions on and around the field.
 
-using Rng = std::mt19937;
-
-int uniform(Rng &rng, int lo, int hi)
-{
-    return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
-
-bool chance(Rng &rng, double p)
-{
-    return std::bernoulli_distribution(p)(rng);
-}
-
 QPointF randomPosition(Rng &rng)
 {
     auto anyX = [&] { return double(uniform(rng, 0, 599)); };
@@ -354,26 +342,10 @@ QPointF randomPosition(Rng &rng)
     }
 }
 
-const char *buttonName(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return "left";
-    case Qt::RightButton:
-        return "right";
-    case Qt::MiddleButton:
-        return "middle";
-    case Qt::XButton1:
-        return "back";
-    default:
-        return "?";
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The driver.
 
-class RandomEvents : public MainWindowFixture
+class RandomEvents : public MainWindowFixture, protected RandomRun
 {
 protected:
     // One step of input; a gesture is a queue of them.
@@ -410,21 +382,12 @@ protected:
 
     void startRun(std::uint32_t seed, int events, const char *what)
     {
-        m_seed = seed;
-        m_rng.seed(seed);
-        m_index = 0;
-        m_held = Qt::NoButton;
-        m_trail.clear();
+        startRandomRun(seed, events, what);
         m_stats = {};
-        m_failed = false;
-        m_digest = 0;
         openForm();
         installRandom();
         if (!m_start)
             m_start = snapshotField(form->Scene);
-        std::cout << "[ stress   ] " << what << ": seed " << seed << ", " << events
-                  << " events (replay: CYRUSBECK_STRESS_SEED=" << seed << ")" << std::endl;
-        RecordProperty(std::string(what) + "_seed_" + std::to_string(seed), events);
     }
 
     void installRandom()
@@ -610,13 +573,18 @@ protected:
         return mods[uniform(m_rng, 0, 2)];
     }
 
+    static QEvent::Type eventType(Step::Kind kind)
+    {
+        return kind == Step::Press     ? QEvent::MouseButtonPress
+               : kind == Step::Release ? QEvent::MouseButtonRelease
+                                       : QEvent::MouseMove;
+    }
+
     // Sends one step, predicts what it should do, and checks both the prediction and the rules.
     void perform(Step step)
     {
-        // The window system presses only a button that is up and releases only one that is down;
-        // a step that a gesture in between has made impossible becomes a move.
-        if ((step.kind == Step::Press && (m_held & step.button))
-            || (step.kind == Step::Release && !(m_held & step.button)))
+        if ((step.kind == Step::Press || step.kind == Step::Release)
+            && possible(eventType(step.kind), step.button) == QEvent::MouseMove)
             step.kind = Step::Move;
         const Observed before = observe(*form, beeps);
         Observed want = before;
@@ -631,32 +599,23 @@ protected:
         case Step::Move:
         case Step::Release: {
             const Qt::MouseButton b = step.kind == Step::Move ? Qt::NoButton : step.button;
-            if (step.kind == Step::Press)
-                m_held |= b;
-            if (step.kind == Step::Release)
-                m_held &= ~Qt::MouseButtons(b);
-            const QEvent::Type type = step.kind == Step::Press  ? QEvent::MouseButtonPress
-                                      : step.kind == Step::Move ? QEvent::MouseMove
-                                                                : QEvent::MouseButtonRelease;
-            // With the buttons held after the event, as the window system reports them.
-            QMouseEvent event(type, step.pos, form->Image1->mapToGlobal(step.pos), b, m_held,
-                              randomModifiers());
+            const QEvent::Type type = eventType(step.kind);
+            hold(type, b);
+            const Qt::KeyboardModifiers modifiers = randomModifiers();
             text = describeMouse(step.kind == Step::Press  ? "press"
                                  : step.kind == Step::Move ? "move"
                                                            : "release",
                                  b, step.pos);
             predictField(want, step.kind, b, step.pos);
-            QApplication::sendEvent(form->Image1, &event);
+            sendMouse(form->Image1, type, b, step.pos, modifiers);
             break;
         }
         case Step::QtPress:
         case Step::QtRelease:
         case Step::QtDoubleClick: {
             const QPoint p = step.pos.toPoint();
-            if (step.kind == Step::QtRelease)
-                m_held &= ~Qt::MouseButtons(step.button);
-            else
-                m_held |= step.button;
+            hold(step.kind == Step::QtRelease ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress,
+                 step.button);
             if (step.kind == Step::QtRelease) {
                 text = describeMouse("release (QTest)", step.button, step.pos);
                 predictField(want, Step::Release, step.button, step.pos);
@@ -699,13 +658,6 @@ protected:
             m_checkRandom ? std::vector<int>{570, 510, 570, 510} : std::vector<int>{};
         m_checkRandom = false;
 
-        std::ostringstream entry;
-        entry << "#" << m_index << " " << text;
-        m_digest = m_digest * 1000003u + std::hash<std::string>{}(entry.str());
-        m_trail.push_back(entry.str());
-        if (m_trail.size() > 12)
-            m_trail.pop_front();
-
         std::vector<std::string> problems;
         if (exited) {
             // "Выход" closes the window and releases both tables; the session then starts anew.
@@ -740,20 +692,7 @@ protected:
         if (QApplication::activeModalWidget())
             problems.push_back("a modal window is still open");
 
-        if (!problems.empty()) {
-            std::ostringstream message;
-            message << "seed " << m_seed << ", event #" << m_index << " (" << text << ") broke:\n";
-            for (const std::string &p : problems)
-                message << "  " << p << "\n";
-            message << "last events:\n";
-            for (const std::string &t : m_trail)
-                message << "  " << t << "\n";
-            message << "replay: CYRUSBECK_STRESS_SEED=" << m_seed
-                    << " CYRUSBECK_STRESS_EVENTS=" << (m_index + 1);
-            ADD_FAILURE() << message.str();
-            m_failed = true;
-        }
-        ++m_index;
+        recordEvent(text, problems);
         ++m_stats.events;
     }
 
@@ -981,16 +920,9 @@ protected:
                   << t.farOutside << " positions off the field" << std::endl;
     }
 
-    Rng m_rng;
-    std::uint32_t m_seed = 0;
-    int m_index = 0;
-    Qt::MouseButtons m_held = Qt::NoButton;
-    std::deque<std::string> m_trail;
     Stats m_stats;
-    bool m_failed = false;
     bool m_checkRandom = false;
     SeededRandom *m_random = nullptr;
-    std::size_t m_digest = 0; // of every event's description, in order
     std::optional<FieldSnapshot> m_start;
     QTimer m_modalWatch;
 };

@@ -8,6 +8,7 @@
 //   CYRUSBECK_STRESS_SEED=<seed> build/tests/stress/steps_random_event_test
 // CYRUSBECK_STRESS_SEED takes one seed or a comma-separated list; CYRUSBECK_STRESS_EVENTS sets the
 // number of events per seed.
+#include "RandomRun.h"
 #include "StressSettings.h"
 
 #include "steps/StepsWindow.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,7 +28,6 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -46,18 +45,6 @@ constexpr std::uint32_t kDefaultSeeds[] = {20240611u, 7u, 3141592653u};
 // Each event that changes the problem or the step redraws the field whole.
 constexpr int kDefaultEvents = 6000;
 constexpr int kLastStep = 5; // "Step 6 of 6"
-
-using Rng = std::mt19937;
-
-int uniform(Rng &rng, int lo, int hi)
-{
-    return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
-
-bool chance(Rng &rng, double p)
-{
-    return std::bernoulli_distribution(p)(rng);
-}
 
 // ---------------------------------------------------------------------------------------------
 // What the window should do, written out from how the step view behaves, not from its code.
@@ -216,7 +203,7 @@ std::vector<std::string> traceDifferences(const ClipTrace &got, const ClipTrace 
 // ---------------------------------------------------------------------------------------------
 // The driver.
 
-class StepsRandomEvents : public ::testing::Test
+class StepsRandomEvents : public ::testing::Test, protected RandomRun
 {
 protected:
     struct Step
@@ -238,14 +225,7 @@ protected:
 
     void startRun(std::uint32_t seed, int events, const char *what)
     {
-        m_seed = seed;
-        m_rng.seed(seed);
-        m_index = 0;
-        m_held = Qt::NoButton;
-        m_trail.clear();
         m_stats = {};
-        m_failed = false;
-        m_digest = 0;
         m_window.reset();
         m_model = Model{};
         m_lastTyped[0] = m_lastTyped[1] = Typed{};
@@ -259,9 +239,7 @@ protected:
         const char *names[] = {"first", "back", "next", "last"};
         for (int i = 0; i < 4; ++i)
             m_buttons[i] = Part<QPushButton>(*m_window, names[i]);
-        std::cout << "[ stress   ] " << what << ": seed " << seed << ", " << events
-                  << " events (replay: CYRUSBECK_STRESS_SEED=" << seed << ")" << std::endl;
-        RecordProperty(std::string("steps_") + what + "_seed_" + std::to_string(seed), events);
+        startRandomRun(seed, events, std::string("steps_") + what);
     }
 
     void run(int events)
@@ -494,11 +472,17 @@ protected:
 
     // ---- sending ----
 
+    static QEvent::Type eventType(Step::Kind kind)
+    {
+        return kind == Step::Press     ? QEvent::MouseButtonPress
+               : kind == Step::Release ? QEvent::MouseButtonRelease
+                                       : QEvent::MouseMove;
+    }
+
     void perform(Step step)
     {
-        // The window system presses only a button that is up and releases only one that is down.
-        if ((step.kind == Step::Press && (m_held & step.button))
-            || (step.kind == Step::Release && !(m_held & step.button)))
+        if ((step.kind == Step::Press || step.kind == Step::Release)
+            && possible(eventType(step.kind), step.button) == QEvent::MouseMove)
             step.kind = Step::Move;
         Model want = m_model;
         const int stepBefore = m_window->step();
@@ -510,13 +494,8 @@ protected:
         case Step::Move:
         case Step::Release: {
             const Qt::MouseButton b = step.kind == Step::Move ? Qt::NoButton : step.button;
-            if (step.kind == Step::Press)
-                m_held |= b;
-            if (step.kind == Step::Release)
-                m_held &= ~Qt::MouseButtons(b);
-            const QEvent::Type type = step.kind == Step::Press  ? QEvent::MouseButtonPress
-                                      : step.kind == Step::Move ? QEvent::MouseMove
-                                                                : QEvent::MouseButtonRelease;
+            const QEvent::Type type = eventType(step.kind);
+            hold(type, b);
             const QPoint at = wholePixel(step.pos);
             if (!QRect(0, 0, FieldWidth, FieldHeight).contains(at))
                 ++m_stats.offField;
@@ -529,13 +508,9 @@ protected:
             text << (step.kind == Step::Press  ? "press "
                      : step.kind == Step::Move ? "move"
                                                : "release ")
-                 << (b == Qt::LeftButton     ? "left"
-                     : b == Qt::RightButton  ? "right"
-                     : b == Qt::MiddleButton ? "middle"
-                                             : "")
-                 << " at (" << step.pos.x() << ", " << step.pos.y() << "), held " << int(m_held);
-            QMouseEvent event(type, step.pos, field->mapToGlobal(step.pos), b, m_held, Qt::NoModifier);
-            QApplication::sendEvent(field, &event);
+                 << (b == Qt::NoButton ? "" : buttonName(b)) << " at (" << step.pos.x() << ", "
+                 << step.pos.y() << "), held " << int(m_held);
+            sendMouse(field, type, b, step.pos);
             break;
         }
         case Step::FieldClick: {
@@ -588,27 +563,7 @@ protected:
         if (m_window->step() != stepBefore)
             ++m_stats.stepsMoved;
 
-        const std::string line = text.str();
-        m_digest = m_digest * 1000003u ^ std::hash<std::string>()(line);
-        m_trail.push_back("#" + std::to_string(m_index) + " " + line);
-        if (m_trail.size() > 12)
-            m_trail.pop_front();
-
-        const std::vector<std::string> problems = check();
-        if (!problems.empty()) {
-            std::ostringstream message;
-            message << "seed " << m_seed << ", event #" << m_index << " (" << line << ") broke:\n";
-            for (const std::string &p : problems)
-                message << "  " << p << "\n";
-            message << "last events:\n";
-            for (const std::string &t : m_trail)
-                message << "  " << t << "\n";
-            message << "replay: CYRUSBECK_STRESS_SEED=" << m_seed
-                    << " CYRUSBECK_STRESS_EVENTS=" << (m_index + 1);
-            ADD_FAILURE() << message.str();
-            m_failed = true;
-        }
-        ++m_index;
+        recordEvent(text.str(), check());
         ++m_stats.events;
     }
 
@@ -663,14 +618,7 @@ protected:
                   << " positions off the field" << std::endl;
     }
 
-    Rng m_rng;
-    std::uint32_t m_seed = 0;
-    int m_index = 0;
-    Qt::MouseButtons m_held = Qt::NoButton;
-    std::deque<std::string> m_trail;
     Stats m_stats;
-    bool m_failed = false;
-    std::size_t m_digest = 0; // of every event's description, in order
     Model m_model;
     std::unique_ptr<StepsWindow> m_window;
     QLineEdit *m_windowEdit = nullptr, *m_segmentEdit = nullptr;

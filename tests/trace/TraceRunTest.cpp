@@ -2,6 +2,7 @@
 // output each must give, run in process; then the real program as a process, for what only a
 // process shows (a full disk, a closed output, a reader that goes away).
 #include "trace/TraceRun.h"
+#include "trace/CommandLine.h"
 #include "trace/TraceOptions.h"
 
 #include <QJsonDocument>
@@ -224,7 +225,7 @@ const Case kCases[] = {
      {"with L <= R and B <= T", "next argument: --window -2,-2,4,3", "blank lines are skipped",
       "its \"input\"\n                         is the segment's --segment or line of standard input",
       "Examples:\n  cyrusbeck-trace --window=-2,-2,4,3 --segment=-5,-4,7,5\n"}},
-    {"Version", {"--version"}, "", 0, "", {std::string("cyrusbeck-trace ") + CYRUSBECK_VERSION + "\n"}},
+    {"Version", {"--version"}, "", 0, "", {std::string("cyrusbeck-trace ") + ProgramVersion() + "\n"}},
     {"WindowWithNoArea",
      {"--window=3,-2,3,5", "--segment=3,-10,3,20"},
      "",
