@@ -3,7 +3,11 @@
 //
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
+#include "steps/StepsProblem.h"
 #include "steps/StepsWindow.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -65,6 +69,25 @@ void StepsFieldRendered(benchmark::State &state)
         benchmark::DoNotOptimize(field->rendered());
 }
 
+// One step's picture made, its labels laid out and the marks and labels painted over a copy of the
+// field: with the longest segment against the worked example's window (arg 0 = 0) and against a
+// 1 × 1 window in the field's corner, where the labels crowd (arg 0 = 1); arg 1 is the step.
+void StepsLabelsLaidOut(benchmark::State &state)
+{
+    const GridWindow window = state.range(0) == 0 ? GridWindow{-2, -2, 4, 3} : GridWindow{7, 7, 8, 8};
+    const StepsProblem problem{window, GridSegment{{-10, 9}, {9, -8}}};
+    const ClipTrace trace = TraceProblem(problem, FieldAxisX, FieldAxisY);
+    const int step = static_cast<int>(state.range(1));
+    QImage field(FieldWidth, FieldHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        StepPicture picture = PictureOfStep(trace, FieldAxisX, FieldAxisY, step);
+        LayOutLabels(picture);
+        field.fill(Qt::white);
+        QPainter painter(&field);
+        PaintStepPicture(painter, picture);
+    }
+}
+
 // One mouse move of a window drag on the field, with the left button held: a new window, the pass
 // again, and the step redrawn through setProblem. Moves alternate between two places so that each
 // one changes the window. Arg 1: the whole window painted after each move.
@@ -99,6 +122,14 @@ void StepsDragMove(benchmark::State &state)
 BENCHMARK(StepsSetStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsSetStepPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsFieldRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsLabelsLaidOut)
+    ->Args({0, 0})
+    ->Args({0, 2})
+    ->Args({0, 5})
+    ->Args({1, 0})
+    ->Args({1, 2})
+    ->Args({1, 5})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsDragMove)
     ->Args({0, 0})
     ->Args({5, 0})

@@ -35,76 +35,67 @@ void DrawArrow(QPainter &painter, const QLineF &line, const QColor &colour, doub
     painter.fillPath(head, colour);
 }
 
-// A label on a white box beside its point, kept inside the field.
-void DrawLabel(QPainter &painter, const QPointF &at, const QString &text, const QColor &colour,
-               const QPointF &offset = QPointF(6, -6))
-{
-    const QFontMetrics metrics(painter.font());
-    QRectF box(at + offset - QPointF(0, metrics.ascent()),
-               QSizeF(metrics.horizontalAdvance(text) + 4, metrics.height()));
-    box.moveLeft(std::clamp(box.left(), 1.0, kFieldRect.width() - box.width() - 1));
-    box.moveTop(std::clamp(box.top(), 1.0, kFieldRect.height() - box.height() - 1));
-    painter.fillRect(box, QColor(255, 255, 255, 220));
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
+// A ring around a marked point, leaving the point's own pixel to be seen; beyond the field, the
+// arrow towards it.
 void DrawPointMark(QPainter &painter, const PointMark &mark, const QColor &colour)
 {
     if (mark.onField) {
         painter.setPen(QPen(colour, 2));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QPointF(mark.pixel), 5, 5);
         painter.setBrush(Qt::NoBrush);
-        DrawLabel(painter, mark.pixel, mark.text, colour, QPointF(8, 16));
+        painter.drawEllipse(QPointF(mark.pixel), 5, 5);
     } else {
         DrawArrow(painter, mark.arrow, colour, 3);
-        DrawLabel(painter, mark.arrow.p1(), mark.text, colour, QPointF(-20, 18));
     }
 }
 
 } // namespace
 
-void PaintStepPicture(QPainter &painter, const StepPicture &picture)
+void PaintStepMarks(QPainter &painter, const StepPicture &picture)
 {
+    painter.save();
+    painter.translate(kMiddleOfPixel);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(13);
-    painter.setFont(font);
-
-    if (picture.segmentLine) {
-        painter.setPen(QPen(kLineColour, 1, Qt::DashLine));
-        painter.drawLine(*picture.segmentLine);
-    }
+    painter.setPen(QPen(kLineColour, 1, Qt::DashLine));
+    for (const QLineF &line : picture.lineBeyond)
+        painter.drawLine(line);
+    if (picture.d)
+        DrawArrow(painter, *picture.d, kLabelColour, 1.5);
     if (picture.edge != 0) {
         painter.setPen(QPen(picture.colour, 7, Qt::SolidLine, Qt::RoundCap));
         painter.setOpacity(0.55);
         painter.drawLine(picture.edgeLine);
         painter.setOpacity(1);
-        if (picture.w) {
+        if (picture.w)
             DrawArrow(painter, *picture.w, kLineColour, 1.5);
-            DrawLabel(painter, picture.w->center(), QStringLiteral("W"), kLineColour, QPointF(4, -4));
-        }
         if (picture.normal)
             DrawArrow(painter, *picture.normal, picture.colour, 3);
-        DrawLabel(painter, picture.normalLabel.at, picture.normalLabel.text, picture.colour);
-        DrawLabel(painter, picture.normalLabel.at, picture.effect, picture.colour,
-                  QPointF(6, 12)); // the colour's words
         if (picture.point)
             DrawPointMark(painter, *picture.point, picture.colour);
     }
-    for (const Label &corner : picture.corners)
-        if (!corner.text.isEmpty())
-            DrawLabel(painter, corner.at, corner.text, kLabelColour, QPointF(-22, -4));
-    for (int j = 0; j < 4; ++j) {
-        const Label &number = picture.edgeNumbers[j];
-        if (number.text.isEmpty())
-            continue;
-        const bool current = picture.edge == j + 1;
-        DrawLabel(painter, number.at, number.text, current ? picture.colour : kLabelColour, QPointF(-5, 6));
-    }
     for (const PointMark &end : picture.visibleEnds)
         DrawPointMark(painter, end, ToQColor(VisiblePartColour));
+    painter.restore();
+}
+
+void PaintStepLabels(QPainter &painter, const StepPicture &picture)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PictureLabel &label : picture.labels) {
+        if (label.leader) {
+            painter.setPen(QPen(label.colour, 1));
+            painter.drawLine(*label.leader);
+        }
+        painter.fillRect(label.box, QColor(255, 255, 255, 235));
+        painter.setFont(LabelFont(label.pixelSize));
+        painter.setPen(label.colour);
+        painter.drawText(label.box.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, label.text);
+    }
+}
+
+void PaintStepPicture(QPainter &painter, const StepPicture &picture)
+{
+    PaintStepMarks(painter, picture);
+    PaintStepLabels(painter, picture);
 }
 
 StepsField::StepsField(QWidget *parent)

@@ -44,5 +44,7 @@ private:
     bool m_dragging = false;
 };
 
-// Paints the step's marks over the field.
+// Paints the step's marks over the field, then its labels (laid out already); or both.
+void PaintStepMarks(QPainter &painter, const StepPicture &picture);
+void PaintStepLabels(QPainter &painter, const StepPicture &picture);
 void PaintStepPicture(QPainter &painter, const StepPicture &picture);

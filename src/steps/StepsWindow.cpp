@@ -249,9 +249,12 @@ void StepsWindow::refresh()
     m_axisX = base.scene.AxisX;
     m_axisY = base.scene.AxisY;
     m_trace = TraceProblem(m_problem, m_axisX, m_axisY);
-    m_field->showStep(base.image,
-                      m_pendingEnd ? StepPicture{} : PictureOfStep(m_trace, m_axisX, m_axisY, m_step),
-                      m_axisX, m_axisY);
+    StepPicture picture;
+    if (!m_pendingEnd) {
+        picture = PictureOfStep(m_trace, m_axisX, m_axisY, m_step);
+        LayOutLabels(picture);
+    }
+    m_field->showStep(base.image, picture, m_axisX, m_axisY);
 
     const int edge = EdgeOfStep(m_step);
     const int done = EdgesDone(m_step);

@@ -1,7 +1,8 @@
 // What the step view marks on its field, over a sweep of windows and segments: every label and
 // marked point agrees with the window and segment it was made from, worked out here on their own
 // (the corners from the window's sides, each t from the edge's line, the visible part from the
-// press's clipping of the segment's pixels), and every normal's arrow points into the window.
+// press's clipping of the segment's pixels), every normal's arrow points into the window, and a
+// point beyond the field is shown where the segment's line leaves it.
 #include "steps/StepPicture.h"
 #include "steps/StepTexts.h"
 #include "steps/StepsProblem.h"
@@ -57,6 +58,24 @@ std::optional<QString> ExpectedT(const GridWindow &w, const GridSegment &s, int 
     }
 }
 
+// The labels that name the given point and whose text, or first line, passes the test.
+template <typename Test>
+int LabelsAt(const StepPicture &picture, QPointF point, Test test)
+{
+    int count = 0;
+    for (const PictureLabel &label : picture.labels)
+        count += label.point == point && test(label.text.section(QLatin1Char('\n'), 0, 0));
+    return count;
+}
+
+int LabelsSaying(const StepPicture &picture, const QString &text)
+{
+    int count = 0;
+    for (const PictureLabel &label : picture.labels)
+        count += label.text.section(QLatin1Char('\n'), 0, 0) == text;
+    return count;
+}
+
 struct Scene
 {
     GridWindow window;
@@ -103,24 +122,24 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
                                       + " step " + std::to_string(step + 1);
             // Each corner's name stands at its pixel, alone or in the label of the corners on that node.
             for (int k = 0; k < 4; ++k) {
-                ASSERT_EQ(picture.corners[k].at, corners[k]) << where;
                 const QString name = QStringLiteral("V%1").arg(k + 1);
-                int named = 0;
-                for (const Label &label : picture.corners)
-                    named += label.at == corners[k] && label.text.split(QStringLiteral(" = ")).contains(name);
+                const int named = LabelsAt(picture, corners[k], [&](const QString &text) {
+                    return text.startsWith(QLatin1Char('V'))
+                           && text.split(QStringLiteral(" = ")).contains(name);
+                });
                 ASSERT_EQ(named, 1) << where << " " << name.toStdString();
             }
             const int j = picture.edge;
             ASSERT_EQ(j, step >= 1 && step <= 4 ? step : 0) << where;
             if (j != 0) {
                 const GridPoint n = normals[j - 1];
-                ASSERT_EQ(picture.normalLabel.text, QStringLiteral("N%1 = (%2, %3)").arg(j).arg(n.x).arg(n.y))
+                ASSERT_EQ(LabelsSaying(picture, QStringLiteral("N%1 = (%2, %3)").arg(j).arg(n.x).arg(n.y)), 1)
                     << where;
                 ASSERT_EQ(picture.edgeLine, QLineF(corners[(j + 2) % 4], corners[j - 1])) << where;
                 const std::optional<QString> t = ExpectedT(w, s, j);
                 ASSERT_EQ(picture.point.has_value(), t.has_value()) << where;
                 if (picture.point) {
-                    ASSERT_EQ(picture.point->text, QStringLiteral("t = ") + *t) << where;
+                    ASSERT_EQ(LabelsSaying(picture, QStringLiteral("t = ") + *t), 1) << where;
                     // At the pixel the press's rounding gives the record's point, shown on the
                     // field or, beyond it, by an arrow whose tip stays inside and points its way.
                     const EdgeStep &e = trace.edges[j - 1];
@@ -135,6 +154,14 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
                         const QPointF towards = QPointF(pixel) - arrow.p2();
                         const QPointF along = arrow.p2() - arrow.p1();
                         ASSERT_GT(towards.x() * along.x() + towards.y() * along.y(), 0) << where;
+                        // On the segment's line, where it leaves the field: the arrow runs along it.
+                        const QPointF a = Pixel(s.p1.x, s.p1.y), b = Pixel(s.p2.x, s.p2.y);
+                        const QLineF line(a, b);
+                        for (const QPointF &end : {arrow.p1(), arrow.p2()}) {
+                            const QPointF v = end - a, d = b - a;
+                            ASSERT_LT(std::fabs(v.x() * d.y() - v.y() * d.x()) / line.length(), 1e-6)
+                                << where;
+                        }
                     }
                 }
             }
@@ -184,7 +211,7 @@ TEST(stepPicture, NormalsPointInwardOnEveryEdge)
     for (int j : {1, 3}) {
         const StepPicture picture = PictureOfStep(flat, AxisX, AxisY, j);
         EXPECT_FALSE(picture.normal);
-        EXPECT_EQ(picture.normalLabel.text, QStringLiteral("N%1 = (0, 0)").arg(j));
+        EXPECT_EQ(LabelsSaying(picture, QStringLiteral("N%1 = (0, 0)").arg(j)), 1);
     }
 }
 
