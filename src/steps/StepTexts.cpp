@@ -261,12 +261,8 @@ QString RefusalText(const InputError &e)
         return Steps::tr("an empty field after the fourth number");
     case What::NotDigits:
         return Steps::tr("%1 is not written as a whole number in digits: %2").arg(field, text);
-    case What::OutOfRange:
-        return Steps::tr("%1 is outside %2..%3: %4")
-            .arg(field)
-            .arg(-GridCoordinateLimit)
-            .arg(GridCoordinateLimit)
-            .arg(text);
+    case What::OutOfRange: // far off the field: what the field takes is what matters here
+        return e.window ? WindowOffFieldText() : SegmentOffFieldText();
     case What::SidesOutOfOrder:
         break;
     }

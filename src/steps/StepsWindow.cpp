@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The explanation's width beside the field: the table's widest row, at a classroom projector's
@@ -132,8 +134,8 @@ QWidget *StepsWindow::buildNavigation()
     connect(m_back, &QPushButton::clicked, this, [this] { setStep(m_step - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { setStep(m_step + 1); });
     connect(m_last, &QPushButton::clicked, this, [this] { setStep(kStepCount - 1); });
-    // Left, Right, Home and End step unless a text field takes them (it overrides these
-    // shortcuts while it has the focus); PageUp and PageDown always step.
+    // The step keys step unless a text field is being typed in (it overrides these shortcuts while
+    // it has the focus).
     const auto bind = [this](QKeySequence key, auto move) {
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, move);
@@ -144,6 +146,7 @@ QWidget *StepsWindow::buildNavigation()
     bind(Qt::Key_End, [this] { setStep(kStepCount - 1); });
     bind(Qt::Key_PageUp, [this] { setStep(m_step - 1); });
     bind(Qt::Key_PageDown, [this] { setStep(m_step + 1); });
+    bind(Qt::Key_Escape, [this] { cancelPendingEnd(); });
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -216,14 +219,23 @@ void StepsWindow::buildActions()
 
 bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A text field keeps Left, Right, Home and End for its cursor: claiming them before the
-    // window's shortcuts see them is how a widget says so.
+    // A text field keeps the step keys: claiming them before the window's shortcuts see them is how
+    // a widget says so. The menu's shortcuts, on the other hand, work from a text field too, even
+    // where a line edit has a binding of its own for the key (Ctrl+E, the end of the line, on X11).
     if (event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End
+            || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             event->accept();
             return true;
         }
+        const QKeySequence pressed(keyEvent->keyCombination());
+        for (const QAction *action : findChildren<QAction *>())
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -237,6 +249,15 @@ void StepsWindow::setStep(int step)
 void StepsWindow::setProblem(const StepsProblem &problem)
 {
     m_problem = problem;
+    m_pendingEnd.reset();
+    m_inputMessage->clear(); // whatever it said was about what came before
+    refresh();
+}
+
+void StepsWindow::cancelPendingEnd()
+{
+    if (!m_pendingEnd)
+        return;
     m_pendingEnd.reset();
     refresh();
 }
@@ -256,8 +277,9 @@ void StepsWindow::refresh()
     }
     m_field->showStep(base.image, picture, m_axisX, m_axisY);
 
-    const int edge = EdgeOfStep(m_step);
-    const int done = EdgesDone(m_step);
+    // While the new segment waits for its second end nothing of the old one is explained.
+    const int edge = m_pendingEnd ? 0 : EdgeOfStep(m_step);
+    const int done = m_pendingEnd ? 0 : EdgesDone(m_step);
     ParameterState state;
     state.tEnter = done > 0 ? m_trace.edges[done - 1].t_enter : 0;
     state.tLeave = done > 0 ? m_trace.edges[done - 1].t_leave : 1;
@@ -278,8 +300,14 @@ void StepsWindow::refresh()
     m_parameterLine->setState(state);
 
     m_stepLabel->setText(Steps::tr("Step %1 of %2").arg(m_step + 1).arg(kStepCount));
-    m_sentence->setText(StepSentence(m_trace, m_step));
-    fillTable();
+    m_sentence->setText(
+        m_pendingEnd
+            ? Steps::tr(
+                  "The new segment starts at %1: click its second end, or press Esc to keep the segment "
+                  "as it was.")
+                  .arg(PointText(QString::number(m_pendingEnd->x), QString::number(m_pendingEnd->y)))
+            : StepSentence(m_trace, m_step));
+    fillTable(edge, done);
     m_first->setEnabled(m_step > 0);
     m_back->setEnabled(m_step > 0);
     m_next->setEnabled(m_step < kStepCount - 1);
@@ -288,15 +316,19 @@ void StepsWindow::refresh()
         m_windowEdit->setText(WindowText(m_problem.window));
     if (!m_segmentEdit->hasFocus())
         m_segmentEdit->setText(SegmentText(m_problem.segment));
+    if (m_segmentPicker) { // the segment worked, or none when it is not one of the list's
+        const auto listed = std::find_if(m_segments.begin(), m_segments.end(), [this](const GridSegment &s) {
+            return s.p1 == m_problem.segment.p1 && s.p2 == m_problem.segment.p2;
+        });
+        m_segmentPicker->setCurrentIndex(listed == m_segments.end() ? -1 : int(listed - m_segments.begin()));
+    }
 }
 
-void StepsWindow::fillTable()
+void StepsWindow::fillTable(int edge, int done)
 {
-    const int edge = EdgeOfStep(m_step);
     for (int j = 1; j <= 4; ++j) {
         // A row not yet worked through shows its edge's number only.
-        const QStringList cells =
-            j <= EdgesDone(m_step) ? TableRow(m_trace, j) : QStringList{QString::number(j)};
+        const QStringList cells = j <= done ? TableRow(m_trace, j) : QStringList{QString::number(j)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(cells.value(c));
             if (j == edge) {
@@ -313,13 +345,12 @@ void StepsWindow::pointClicked(const GridPoint &point)
 {
     if (!m_pendingEnd) {
         m_pendingEnd = point;
-        m_inputMessage->setText(Steps::tr("Click the segment's second end."));
+        m_inputMessage->clear();
         refresh();
         return;
     }
     StepsProblem placed = m_problem;
     placed.segment = GridSegment{*m_pendingEnd, point};
-    m_inputMessage->clear();
     setProblem(placed);
 }
 
@@ -336,7 +367,6 @@ void StepsWindow::windowTyped()
     const GridWindow &window = std::get<GridWindow>(parsed);
     if (!WindowOnField(window))
         return reportInput(Steps::tr("Window: %1").arg(WindowOffFieldText()));
-    m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.window = window;
     m_windowEdit->clearFocus();
@@ -351,7 +381,6 @@ void StepsWindow::segmentTyped()
     const GridSegment &segment = std::get<GridSegment>(parsed);
     if (!SegmentOnField(segment))
         return reportInput(Steps::tr("Segment: %1").arg(SegmentOffFieldText()));
-    m_inputMessage->clear();
     StepsProblem typed = m_problem;
     typed.segment = segment;
     m_segmentEdit->clearFocus();

@@ -50,10 +50,11 @@ private:
     QWidget *buildInputRow();
     QWidget *buildNavigation();
     void refresh();
-    void fillTable();
+    void fillTable(int edge, int done); // the rows of edges 1..done filled, that of edge coloured
     void windowTyped();
     void segmentTyped();
     void pointClicked(const GridPoint &point);
+    void cancelPendingEnd();
     void chooseExportPng();
     void chooseExportPdf();
     void copyTable();

@@ -4,7 +4,9 @@
 # placed with two clicks, then Right to the last step. The screenshot must show the window's black
 # outline where the drag put it, the blue segment where the clicks put it (each end at the grid
 # point nearest to the click, not the node at the clicked cell's top-left as in the program), and
-# the press's green visible part; Ctrl+Q must end the program with exit status 0.
+# the press's green visible part. Ctrl+E in a text field must bring up the export dialog (a line
+# edit on X11 would take it for the end of its line), and Ctrl+Q must end the program with exit
+# status 0.
 #
 # Usage: steps_smoke.sh PROGRAM PIXEL_CHECKER [KEEP_DIR]
 # KEEP_DIR receives the screenshots and the logs when the test fails.
@@ -44,7 +46,7 @@ screen=1280x1024x24
 echo "steps_smoke: display $DISPLAY"
 
 # No arguments: the worked example, window (-2, -2)-(4, 3) and segment (-5, -4)-(7, 5).
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+LANGUAGE=en QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 
@@ -152,6 +154,14 @@ wait_until 30 last_step_shown || fail "the last step's green visible part did no
 status=$?
 cat "$work/pixels.log"
 [ $status -eq 0 ] || fail "the field does not show what it should"
+
+# Shift+Tab from the field goes back to the last text field, the segment's.
+xdotool key shift+Tab ctrl+e || fail "xdotool ctrl+e"
+export_dialog() { xdotool search --onlyvisible --name '^Export Step as PNG$' >/dev/null 2>&1; }
+wait_until 30 export_dialog || fail "Ctrl+E in a text field brought up no export dialog"
+xdotool key Escape
+no_export_dialog() { ! export_dialog; }
+wait_until 30 no_export_dialog || fail "the export dialog did not close on Esc"
 
 xdotool key ctrl+q || fail "xdotool ctrl+q"
 ended() { ! kill -0 "$app" 2>/dev/null; }

@@ -14,6 +14,7 @@
 #include "support/StandardAxes.h"
 #include "toolkit/Canvas.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -58,13 +60,13 @@ const Move kMoves[] = {
     {"End", 1, Move::Key, Qt::Key_End, nullptr, false, 5},
     {"PageDown", 2, Move::Key, Qt::Key_PageDown, nullptr, false, 3},
     {"PageUp", 2, Move::Key, Qt::Key_PageUp, nullptr, false, 1},
-    // Keys a text field uses for its cursor do not step; PageUp and PageDown always do.
+    // No step key steps while a text field is being typed in.
     {"RightInTextField", 2, Move::Key, Qt::Key_Right, nullptr, true, 2},
     {"LeftInTextField", 2, Move::Key, Qt::Key_Left, nullptr, true, 2},
     {"HomeInTextField", 2, Move::Key, Qt::Key_Home, nullptr, true, 2},
     {"EndInTextField", 2, Move::Key, Qt::Key_End, nullptr, true, 2},
-    {"PageDownInTextField", 2, Move::Key, Qt::Key_PageDown, nullptr, true, 3},
-    {"PageUpInTextField", 2, Move::Key, Qt::Key_PageUp, nullptr, true, 1},
+    {"PageDownInTextField", 2, Move::Key, Qt::Key_PageDown, nullptr, true, 2},
+    {"PageUpInTextField", 2, Move::Key, Qt::Key_PageUp, nullptr, true, 2},
 };
 
 TEST(stepsWindow, KeysAndButtonsMoveThroughTheSteps)
@@ -116,13 +118,27 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
 
     QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
     EXPECT_EQ(window.problem().segment.p1, kExampleSegment.p1) << "one click leaves the segment as it was";
-    // While the second end is awaited the first stays shown, whatever step is looked at.
+    // While the second end is awaited the first stays shown, whatever step is looked at, and the
+    // panel explains nothing of the old segment.
     window.setStep(3);
     const QImage pending = field->rendered();
     EXPECT_EQ(
         pending,
         DrawStepsBase(window.problem(), false, GridPoint{-6, -5}).image.convertToFormat(pending.format()))
         << "the window and the first end's marker, not the old segment";
+    EXPECT_EQ(
+        Part<QLabel>(window, "sentence")->text(),
+        QStringLiteral("The new segment starts at (-6, -5): click its second end, or press Esc to keep the "
+                       "segment as it was."));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(Part<QTableWidget>(window, "table")->item(row, 1)->text(), QString()) << "row " << row;
+    EXPECT_EQ(Part<ParameterLine>(window, "parameterLine")->state().tEnter, 0);
+    EXPECT_FALSE(Part<ParameterLine>(window, "parameterLine")->state().t);
+    // Esc gives the half-placed segment up; the old one is explained again.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(Part<QLabel>(window, "sentence")->text().startsWith(QStringLiteral("D·N")));
+    EXPECT_NE(field->rendered(), pending);
+    QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
     QTest::mouseClick(field, Qt::LeftButton, {}, at(5, 6) + QPoint(0, -14));
     EXPECT_EQ(window.problem().segment.p1, (GridPoint{-6, -5}));
     EXPECT_EQ(window.problem().segment.p2, (GridPoint{5, 6}));
@@ -156,6 +172,11 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
         {segmentEdit, "0, 0, 10, 0",
          "Segment: the segment's ends must lie on the field: x from -10 to 9 and y from -8 to 9"},
         {segmentEdit, "0, 0, 1", "Segment: expected 4 numbers (x1, y1, x2, y2), found 3"},
+        // Far off the field, the field's range is what to know.
+        {segmentEdit, "0, 0, 2000000, 1",
+         "Segment: the segment's ends must lie on the field: x from -10 to 9 and y from -8 to 9"},
+        {windowEdit, "0, -99999999999, 1, 1",
+         "Window: the window's corners must be nodes of the field: x from -9 to 9 and y from -8 to 8"},
     };
     const StepsProblem before = window.problem();
     for (const Refusal &r : refusals) {
@@ -167,6 +188,77 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
     }
 }
 
+// The panel never speaks of what is gone: a refused value's message goes with the next window or
+// segment, however it comes; the picker shows the segment being worked, or none that is not listed.
+TEST(stepsWindow, MessagesAndThePickerFollowTheProblem)
+{
+    const GridSegment second{{0, 0}, {3, 3}};
+    StepsWindow window(kExampleWindow, {kExampleSegment, second});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *field = Part<StepsField>(window, "field");
+    auto *windowEdit = Part<QLineEdit>(window, "windowEdit");
+    auto *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
+    auto *message = Part<QLabel>(window, "inputMessage");
+    auto *picker = Part<QComboBox>(window, "segmentPicker");
+    const auto refuse = [&] {
+        windowEdit->setText(QStringLiteral("3, 0, 1, 2"));
+        QTest::keyClick(windowEdit, Qt::Key_Return);
+        ASSERT_FALSE(message->text().isEmpty());
+    };
+
+    refuse();
+    QTest::mousePress(field, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(field, QPoint(200, 200));
+    QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(message->text(), QString()) << "after a drag";
+    refuse();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(300, 270));
+    EXPECT_EQ(message->text(), QString()) << "after a segment's first end";
+    QTest::keyClick(&window, Qt::Key_Escape);
+
+    EXPECT_EQ(picker->currentIndex(), 0);
+    segmentEdit->setText(QStringLiteral("0, 0, 3, 3"));
+    QTest::keyClick(segmentEdit, Qt::Key_Return);
+    EXPECT_EQ(picker->currentIndex(), 1) << "a typed segment that is the list's second";
+    segmentEdit->setText(QStringLiteral("1, 1, 3, 3"));
+    QTest::keyClick(segmentEdit, Qt::Key_Return);
+    EXPECT_EQ(picker->currentIndex(), -1) << "one not in the list";
+    EXPECT_EQ(picker->currentText(), QString());
+}
+
+// The menu's shortcuts work from a text field too, even where a line edit has a binding of its own
+// for the key: each brings up its dialog, which is closed unanswered.
+TEST(stepsWindow, ShortcutsWorkFromATextField)
+{
+    const struct
+    {
+        QKeySequence keys;
+        const char *dialog;
+    } cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_E), "Export Step as PNG"},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), "Export All Steps as PDF"},
+    };
+    for (const auto &c : cases) {
+        StepsWindow window(kExampleWindow, {kExampleSegment});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto *edit = Part<QLineEdit>(window, "segmentEdit");
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                shown = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        QTest::keySequence(edit, c.keys);
+        EXPECT_EQ(shown.toStdString(), c.dialog) << c.keys.toString().toStdString();
+    }
+}
+
 // The last step's base picture is the program's: the same scene drawn by the program's routines
 // and pressed by its clipping gives the same pixels, green ones included.
 TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
@@ -174,6 +266,7 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
     const StepsProblem problems[] = {
         {kExampleWindow, kExampleSegment},
         {{-9, -8, -8, -7}, {{-8, 4}, {-9, -8}}}, // a half pixel in the field's corner cell
+        {{0, 0, 0, 0}, {{2, 5}, {6, 5}}},        // one node: the segment visible whole
         {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},      // no width: the segment on its line, whole
         {kExampleWindow, {{-10, 9}, {3, -3}}},   // from the field's corner
     };
@@ -317,6 +410,7 @@ const StudentCase kStudentCases[] = {
     {"WhollyOutside", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 5, "t_enter = 1 ≥ t_leave = 0: not visible."},
     {"RejectedAgain", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 3, "before its start, so it is rejected again."},
     {"WhollyInside", {kExampleWindow, {{0, 0}, {1, 1}}}, 5, "the visible part runs from (0, 0) to (1, 1)"},
+    {"OneNodeWindowLast", {{0, 0, 0, 0}, {{2, 5}, {6, 5}}}, 5, "so every segment is visible whole"},
 };
 
 // What a step's sentence is about: the segment's start, the step's edge, or the final range.

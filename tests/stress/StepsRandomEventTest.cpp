@@ -423,10 +423,10 @@ protected:
             }
             return;
         }
-        // A line edit keeps Left, Right, Home and End for its cursor.
-        const bool kept =
-            editHasFocus
-            && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End);
+        // A line edit keeps every step key while it is being typed in.
+        const bool kept = editHasFocus
+                          && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home
+                              || key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown);
         if (kept) {
             ++m_stats.keysKeptByEdit;
             return;

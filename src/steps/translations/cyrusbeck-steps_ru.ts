@@ -199,10 +199,6 @@
         <translation>Шаг %1 из %2</translation>
     </message>
     <message>
-        <source>Click the segment&apos;s second end.</source>
-        <translation>Щёлкните второй конец отрезка.</translation>
-    </message>
-    <message>
         <source>Window: %1</source>
         <translation>Окно: %1</translation>
     </message>
@@ -269,10 +265,6 @@
         <translation>%1: не целое число, записанное цифрами: %2</translation>
     </message>
     <message>
-        <source>%1 is outside %2..%3: %4</source>
-        <translation>%1: число вне диапазона от %2 до %3: %4</translation>
-    </message>
-    <message>
         <source>the left side %1 is right of the right side %2</source>
         <translation>левая сторона %1 правее правой стороны %2</translation>
     </message>
@@ -287,6 +279,10 @@
     <message>
         <source>the segment&apos;s ends must lie on the field: x from %1 to %2 and y from %3 to %4</source>
         <translation>концы отрезка должны лежать на поле: x от %1 до %2, y от %3 до %4</translation>
+    </message>
+    <message>
+        <source>The new segment starts at %1: click its second end, or press Esc to keep the segment as it was.</source>
+        <translation>Новый отрезок начинается в точке %1: щёлкните по его второму концу или нажмите Esc, чтобы оставить прежний отрезок.</translation>
     </message>
 </context>
 </TS>
