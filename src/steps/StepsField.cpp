@@ -125,6 +125,8 @@ QImage StepsField::rendered() const
 void StepsField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // A printer or a recording does not stop a line at the widget's edge as the screen does.
+    painter.setClipRect(rect());
     painter.drawImage(0, 0, m_base);
     PaintStepPicture(painter, m_picture);
 }

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -323,6 +325,35 @@ TEST(stepsWindow, PngExportIsTheViewAndPdfHasAPageAStep)
         QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
     EXPECT_EQ(pages, kStepCount);
     EXPECT_EQ(window.step(), 2) << "the export leaves the view at its step";
+}
+
+// Printed, as on the screen, the field's marks stay on the field: the worked example's dashed line,
+// which leaves the field through its right side, does not run on over the panel beside it. The view
+// is recorded as a printer gets it, with no clipping of the device's own, and played back.
+TEST(stepsWindow, TheFieldsMarksStayOnTheFieldWhenPrinted)
+{
+    StepsWindow window(kExampleWindow, {kExampleSegment});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *view = Part<QWidget>(window, "view");
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        view->render(&painter);
+    }
+    QImage page(view->size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        recorded.play(&painter);
+    }
+    const QRect field = Part<StepsField>(window, "field")->geometry();
+    // The line leaves the field at its pixel (600, 52.5) and would reach y = 0 at x = 670.
+    int grey = 0;
+    for (int x = field.right() + 2; x < field.right() + 60; ++x)
+        for (int y = field.top(); y < field.top() + 60; ++y)
+            grey += page.pixelColor(x, y) == QColor(90, 90, 90) || qGray(page.pixel(x, y)) < 160;
+    EXPECT_EQ(grey, 0);
 }
 
 // A file that cannot be written is said so, naming it and why, and nothing is left behind.
