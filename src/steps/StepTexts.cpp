@@ -218,16 +218,91 @@ QString ShortNumber(double v)
     return QStringLiteral("≈") + LocaleDecimal(QString::number(v, 'g', 4).toStdString());
 }
 
+namespace {
+
+// A visible end's coordinate exactly: a moved end is S + t·D with t = -W·N / D·N, so its
+// coordinates are fractions over that D·N.
+Fraction ExactEnd(const ClipTrace &trace, bool start, bool vertical)
+{
+    const double value =
+        vertical ? (start ? trace.part.y1 : trace.part.y2) : (start ? trace.part.x1 : trace.part.x2);
+    const int set = LastEdgeWith(trace, 4, start ? EdgeAction::Enter : EdgeAction::Leave);
+    return FractionNear(value, set > 0 ? std::fabs(trace.edges[set - 1].DN) : 1);
+}
+
+// axis + 30·v for x, axis - 30·v for y, exactly.
+Fraction ExactPixel(const Fraction &v, bool vertical, int AxisX, int AxisY)
+{
+    const double sign = vertical ? -1 : 1;
+    const double axis = vertical ? AxisY : AxisX;
+    return LowestTerms(axis * double(v.denominator) + sign * GridStep * double(v.numerator),
+                       double(v.denominator));
+}
+
+// A fraction as a decimal where it ends ("317.5"), else as it is ("1253/3").
+QString ExactDecimal(const Fraction &f)
+{
+    std::int64_t rest = f.denominator;
+    int twos = 0, fives = 0;
+    for (; rest % 2 == 0; rest /= 2)
+        ++twos;
+    for (; rest % 5 == 0; rest /= 5)
+        ++fives;
+    if (rest != 1)
+        return QString::fromStdString(FractionText(f));
+    const double value = double(f.numerator) / double(f.denominator);
+    return LocaleDecimal(QString::number(value, 'f', std::max(twos, fives)).toStdString());
+}
+
+} // namespace
+
 QString VisibleEndText(const ClipTrace &trace, bool start)
 {
-    const double x = start ? trace.part.x1 : trace.part.x2, y = start ? trace.part.y1 : trace.part.y2;
-    const int set = LastEdgeWith(trace, 4, start ? EdgeAction::Enter : EdgeAction::Leave);
-    // A moved end is S + t·D with t = -W·N / D·N: its coordinates are fractions over that D·N.
-    const double denominator = set > 0 ? std::fabs(trace.edges[set - 1].DN) : 1;
-    const auto text = [&](double v) {
-        return QString::fromStdString(FractionText(FractionNear(v, denominator)));
+    const auto text = [&](bool vertical) {
+        return QString::fromStdString(FractionText(ExactEnd(trace, start, vertical)));
     };
-    return PointText(text(x), text(y));
+    return PointText(text(false), text(true));
+}
+
+double ExactPixelValue(const ClipTrace &trace, bool start, bool vertical, int AxisX, int AxisY)
+{
+    const Fraction f = ExactPixel(ExactEnd(trace, start, vertical), vertical, AxisX, AxisY);
+    return double(f.numerator) / double(f.denominator);
+}
+
+QString EndRoundingText(const ClipTrace &trace, bool start, bool vertical, int AxisX, int AxisY)
+{
+    const Fraction exact = ExactEnd(trace, start, vertical);
+    const Fraction exactPixel = ExactPixel(exact, vertical, AxisX, AxisY);
+    const double stored =
+        vertical ? (start ? trace.part.y1 : trace.part.y2) : (start ? trace.part.x1 : trace.part.x2);
+    const PixelEnd &end = start ? trace.start : trace.end;
+    const PixelValue &pixel = vertical ? end.y : end.x;
+    const QString fraction = QString::fromStdString(FractionText(exact));
+    const QString formula =
+        QStringLiteral("%1 %2 %3·%4")
+            .arg(vertical ? AxisY : AxisX)
+            .arg(vertical ? QStringLiteral("−") : QStringLiteral("+"))
+            .arg(GridStep)
+            .arg(exact.denominator == 1 && exact.numerator >= 0 ? fraction
+                                                                : QStringLiteral("(%1)").arg(fraction));
+
+    const Extended whole(pixel.pixel);
+    QString why;
+    if (pixel.value == whole)
+        why = Steps::tr("a whole pixel.");
+    else if (pixel.value - Extended(std::floor(ToDouble(pixel.value))) == Extended(0.5))
+        why = Steps::tr("exactly a half, so to the even pixel.");
+    else if (exactPixel.denominator == 2) // the exact value is a half; the stored digits fell off it
+        why = pixel.value < whole ? Steps::tr("just above a half, so up.")
+                                  : Steps::tr("just below a half, so down.");
+    else
+        why = Steps::tr("the nearest pixel.");
+    const QString value = LocaleDecimal(ExtendedText(pixel.value)), rounded = QString::number(pixel.pixel);
+    return Steps::tr("%1 = %2 → %3 = %4; stored %5 → %6: %7")
+        .arg(vertical ? QStringLiteral("y") : QStringLiteral("x"), fraction, formula,
+             ExactDecimal(exactPixel), Number(stored),
+             value == rounded ? rounded : value + QStringLiteral(" → ") + rounded, why);
 }
 
 QString VisiblePixelText(const ClipTrace &trace, bool start)

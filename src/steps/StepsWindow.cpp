@@ -1,5 +1,6 @@
 #include "StepsWindow.h"
 
+#include "EndMagnifier.h"
 #include "StepTexts.h"
 #include "StepsScene.h"
 #include "trace/TraceInput.h"
@@ -86,11 +87,15 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
                            + 4 * m_table->verticalHeader()->defaultSectionSize();
     m_table->setFixedHeight(rowsHeight + 2 * m_table->frameWidth());
 
+    m_magnifier = new EndMagnifier;
+    m_magnifier->setObjectName(QStringLiteral("magnifier"));
+
     auto *explanation = new QVBoxLayout;
     explanation->addWidget(m_parameterLine);
     explanation->addWidget(m_stepLabel);
     explanation->addWidget(m_sentence);
     explanation->addWidget(m_table);
+    explanation->addWidget(m_magnifier);
     explanation->addStretch();
     auto *explanationPanel = new QWidget;
     explanationPanel->setLayout(explanation);
@@ -308,6 +313,10 @@ void StepsWindow::refresh()
                   .arg(PointText(QString::number(m_pendingEnd->x), QString::number(m_pendingEnd->y)))
             : StepSentence(m_trace, m_step));
     fillTable(edge, done);
+    const bool endsShown = !m_pendingEnd && m_step == kStepCount - 1 && m_trace.visible();
+    if (endsShown)
+        m_magnifier->showEnds(base.image, m_trace, m_axisX, m_axisY);
+    m_magnifier->setVisible(endsShown);
     m_first->setEnabled(m_step > 0);
     m_back->setEnabled(m_step > 0);
     m_next->setEnabled(m_step < kStepCount - 1);

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class EndMagnifier;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +34,8 @@ public:
     void setProblem(const StepsProblem &problem);
 
     // Its parts are found by their object names: "view" (what the exports show), "field",
-    // "parameterLine", "stepLabel", "sentence", "table", "windowEdit", "segmentEdit",
+    // "parameterLine", "stepLabel", "sentence", "table", "magnifier" (the last step's visible ends,
+    // with "startRounding" and "endRounding"), "windowEdit", "segmentEdit",
     // "segmentPicker", "inputMessage", and the buttons "first", "back", "next" and "last".
 
     // Each writes its file whole or not at all; on failure a dialog names the file and the reason.
@@ -74,6 +76,7 @@ private:
     QLabel *m_stepLabel = nullptr;
     QLabel *m_sentence = nullptr;
     QTableWidget *m_table = nullptr;
+    EndMagnifier *m_magnifier = nullptr;
     QLineEdit *m_windowEdit = nullptr;
     QLineEdit *m_segmentEdit = nullptr;
     QComboBox *m_segmentPicker = nullptr;

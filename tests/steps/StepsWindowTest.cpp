@@ -2,6 +2,7 @@
 // fields placing the window and the segment, the press's own green pixels at the last step, the
 // exports, both languages, and the scenes a student will try.
 #include "steps/StepsWindow.h"
+#include "steps/EndMagnifier.h"
 #include "steps/StepTexts.h"
 #include "steps/StepsScene.h"
 
@@ -327,6 +328,73 @@ TEST(stepsWindow, PngExportIsTheViewAndPdfHasAPageAStep)
     EXPECT_EQ(window.step(), 2) << "the export leaves the view at its step";
 }
 
+// The last step shows each visible end under a magnifier, the press's own pixels enlarged, and says
+// how each coordinate became its pixel: halves go to the even pixel only where the stored value is
+// exactly a half; otherwise the stored digits decide.
+TEST(stepsWindow, TheLastStepMagnifiesTheEndsAndSaysHowEachRounds)
+{
+    const struct
+    {
+        const char *name;
+        StepsProblem problem;
+        const char *rounding; // the part of "startRounding" or "endRounding" to find
+        bool start;
+    } cases[] = {
+        {"WholePixel",
+         {kExampleWindow, kExampleSegment},
+         "x = -2 → 300 + 30·(-2) = 240; stored -2 → 240: a whole pixel.",
+         true},
+        {"ExactHalfToEvenDown",
+         {kExampleWindow, kExampleSegment},
+         "y = -7/4 → 270 − 30·(-7/4) = 322.5; stored -1.75 → 322.5 → 322: exactly a half, so to the even "
+         "pixel.",
+         true},
+        {"ExactHalfToEvenUp",
+         {kExampleWindow, kExampleSegment},
+         "y = 11/4 → 270 − 30·(11/4) = 187.5; stored 2.75 → 187.5 → 188: exactly a half, so to the even "
+         "pixel.",
+         false},
+        {"StoredJustBelowAHalf",
+         {kExampleWindow, {{0, -3}, {7, 9}}},
+         "x = 7/12 → 300 + 30·(7/12) = 317.5; stored 0.5833333333333333 → 317.49999999999999778 → 317: just "
+         "below a half, so down.",
+         true},
+        {"StoredJustAboveAHalf", {kExampleWindow, {{-4, 8}, {1, -4}}}, "= 242.5; stored", true},
+        {"StoredJustAboveAHalfGoesUp",
+         {kExampleWindow, {{-4, 8}, {1, -4}}},
+         "→ 243: just above a half, so up.",
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StepsWindow window(c.problem.window, {c.problem.segment});
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto *magnifier = Part<QWidget>(window, "magnifier");
+        window.setStep(kStepCount - 2);
+        EXPECT_FALSE(magnifier->isVisible()) << "only at the last step";
+        window.setStep(kStepCount - 1);
+        ASSERT_TRUE(magnifier->isVisible());
+        const QString said = Part<QLabel>(window, c.start ? "startRounding" : "endRounding")->text();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.rounding))) << said.toStdString();
+
+        // The enlarged neighbourhood's middle cell is the press's end pixel, outlined.
+        const QImage base = DrawStepsBase(c.problem, true).image.convertToFormat(QImage::Format_RGB32);
+        const PixelEnd &end = c.start ? window.trace().start : window.trace().end;
+        const QImage enlarged =
+            magnifier->findChildren<MagnifiedPixels *>().at(c.start ? 0 : 1)->grab().toImage();
+        const int middle = MagnifiedPixels::kRadius * MagnifiedPixels::kScale + MagnifiedPixels::kScale / 2;
+        EXPECT_EQ(enlarged.pixelColor(middle - 2, middle + 2).name().toStdString(), // clear of the cross
+                  base.pixelColor(end.x.pixel, end.y.pixel).name().toStdString());
+    }
+    // A segment that is not visible has no ends to show.
+    StepsWindow hidden(kExampleWindow, {{{-6, 5}, {-3, 6}}});
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    hidden.setStep(kStepCount - 1);
+    EXPECT_FALSE(Part<QWidget>(hidden, "magnifier")->isVisible());
+}
+
 // Printed, as on the screen, the field's marks stay on the field: the worked example's dashed line,
 // which leaves the field through its right side, does not run on over the panel beside it. The view
 // is recorded as a printer gets it, with no clipping of the device's own, and played back.
@@ -519,6 +587,11 @@ TEST(stepsWindow, BothLanguagesLoad)
     const QString last = Part<QLabel>(window, "sentence")->text();
     EXPECT_TRUE(last.contains(QStringLiteral("от (-2; -7/4) до (4; 11/4), в пикселях от (240; 322,5 → 322)")))
         << last.toStdString();
+    const QString rounding = Part<QLabel>(window, "startRounding")->text();
+    EXPECT_TRUE(
+        rounding.contains(QStringLiteral("в памяти -1,75 → 322,5 → 322: ровно половина, поэтому к чётному")))
+        << rounding.toStdString();
+    EXPECT_FALSE(rounding.contains(englishWord)) << rounding.toStdString();
     QApplication::removeTranslator(&russian);
     QLocale::setDefault(QLocale::c());
 

@@ -284,5 +284,37 @@
         <source>The new segment starts at %1: click its second end, or press Esc to keep the segment as it was.</source>
         <translation>Новый отрезок начинается в точке %1: щёлкните по его второму концу или нажмите Esc, чтобы оставить прежний отрезок.</translation>
     </message>
+    <message>
+        <source>Where the part starts, t_enter = %1:</source>
+        <translation>Начало видимой части, t_enter = %1:</translation>
+    </message>
+    <message>
+        <source>Where it ends, t_leave = %1:</source>
+        <translation>Конец видимой части, t_leave = %1:</translation>
+    </message>
+    <message>
+        <source>a whole pixel.</source>
+        <translation>значение целое.</translation>
+    </message>
+    <message>
+        <source>exactly a half, so to the even pixel.</source>
+        <translation>ровно половина, поэтому к чётному пикселю.</translation>
+    </message>
+    <message>
+        <source>just above a half, so up.</source>
+        <translation>чуть больше половины, поэтому вверх.</translation>
+    </message>
+    <message>
+        <source>just below a half, so down.</source>
+        <translation>чуть меньше половины, поэтому вниз.</translation>
+    </message>
+    <message>
+        <source>the nearest pixel.</source>
+        <translation>к ближайшему пикселю.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 → %3 = %4; stored %5 → %6: %7</source>
+        <translation>%1 = %2 → %3 = %4; в памяти %5 → %6: %7</translation>
+    </message>
 </context>
 </TS>

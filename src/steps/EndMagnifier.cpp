@@ -1,0 +1,96 @@
+#include "EndMagnifier.h"
+
+#include "StepTexts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+MagnifiedPixels::MagnifiedPixels(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(sizeHint());
+}
+
+QSize MagnifiedPixels::sizeHint() const
+{
+    const int side = (2 * kRadius + 1) * kScale + 1;
+    return QSize(side, side);
+}
+
+void MagnifiedPixels::setNeighbourhood(const QImage &field, QPoint pixel, QPointF exact)
+{
+    const QPoint first = pixel - QPoint(kRadius, kRadius);
+    m_neighbourhood = QImage(2 * kRadius + 1, 2 * kRadius + 1, QImage::Format_RGB32);
+    m_neighbourhood.fill(Qt::white); // beyond the field
+    for (int y = 0; y < m_neighbourhood.height(); ++y)
+        for (int x = 0; x < m_neighbourhood.width(); ++x)
+            if (field.valid(first + QPoint(x, y)))
+                m_neighbourhood.setPixel(x, y, field.pixel(first + QPoint(x, y)));
+    // A pixel stands for the values that round to it: pixel k from k - 1/2 to k + 1/2.
+    m_exact = exact - QPointF(first) + QPointF(0.5, 0.5);
+    update();
+}
+
+void MagnifiedPixels::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int cells = 2 * kRadius + 1;
+    painter.drawImage(QRect(0, 0, cells * kScale, cells * kScale), m_neighbourhood);
+    painter.setPen(QColor(160, 160, 160));
+    for (int k = 0; k <= cells; ++k) {
+        painter.drawLine(k * kScale, 0, k * kScale, cells * kScale);
+        painter.drawLine(0, k * kScale, cells * kScale, k * kScale);
+    }
+    painter.setPen(QPen(QColor(200, 0, 120), 2));
+    painter.drawRect(kRadius * kScale, kRadius * kScale, kScale, kScale); // the end pixel
+    // The exact point, a small cross.
+    const QPointF at = m_exact * kScale;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(at - QPointF(4, 0), at + QPointF(4, 0));
+    painter.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
+}
+
+EndMagnifier::EndMagnifier(QWidget *parent)
+    : QWidget(parent)
+{
+    // It keeps its place when hidden, so that the window does not grow at the last step.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char *names[2] = {"start", "end"};
+    for (int k = 0; k < 2; ++k) {
+        End &end = m_ends[k];
+        end.title = new QLabel;
+        end.pixels = new MagnifiedPixels;
+        end.text = new QLabel;
+        end.text->setObjectName(QStringLiteral("%1Rounding").arg(QLatin1String(names[k])));
+        end.text->setWordWrap(true);
+        end.text->setTextFormat(Qt::PlainText);
+        end.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(end.title, 2 * k, 0, 1, 2);
+        layout->addWidget(end.pixels, 2 * k + 1, 0, Qt::AlignTop);
+        layout->addWidget(end.text, 2 * k + 1, 1);
+    }
+    layout->setColumnStretch(1, 1);
+}
+
+void EndMagnifier::showEnds(const QImage &field, const ClipTrace &trace, int AxisX, int AxisY)
+{
+    for (int k = 0; k < 2; ++k) {
+        const bool start = k == 0;
+        const End &end = m_ends[k];
+        end.title->setText(
+            start ? Steps::tr("Where the part starts, t_enter = %1:").arg(RangeFraction(trace, 4, true))
+                  : Steps::tr("Where it ends, t_leave = %1:").arg(RangeFraction(trace, 4, false)));
+        const PixelEnd &pixel = start ? trace.start : trace.end;
+        end.pixels->setNeighbourhood(field, QPoint(pixel.x.pixel, pixel.y.pixel),
+                                     QPointF(ExactPixelValue(trace, start, false, AxisX, AxisY),
+                                             ExactPixelValue(trace, start, true, AxisX, AxisY)));
+        end.text->setText(EndRoundingText(trace, start, false, AxisX, AxisY) + QLatin1Char('\n')
+                          + EndRoundingText(trace, start, true, AxisX, AxisY));
+    }
+}

@@ -1,0 +1,52 @@
+// The last step's visible ends under a magnifier: each end's neighbourhood of the press's own
+// pixels, enlarged with their pixel grid, the end pixel outlined and the exact point marked, and
+// beside it how each coordinate became its pixel (from the pass's record).
+#pragma once
+
+#include "clip/CyrusBeck.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+
+// One end's neighbourhood, enlarged.
+class MagnifiedPixels : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRadius = 5; // pixels either side of the end pixel
+    static constexpr int kScale = 8;  // screen pixels a field pixel
+
+    explicit MagnifiedPixels(QWidget *parent = nullptr);
+    // field: the press's pixels; pixel: the end's; exact: where its exact value lies, in pixel values.
+    void setNeighbourhood(const QImage &field, QPoint pixel, QPointF exact);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_neighbourhood;
+    QPointF m_exact; // in the neighbourhood's pixel values: its first pixel at 0
+};
+
+class EndMagnifier : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EndMagnifier(QWidget *parent = nullptr);
+    // Shows the visible part's two ends, from the press's pixels of the field.
+    void showEnds(const QImage &field, const ClipTrace &trace, int AxisX, int AxisY);
+
+private:
+    struct End
+    {
+        QLabel *title;
+        MagnifiedPixels *pixels;
+        QLabel *text;
+    };
+    End m_ends[2];
+};
