@@ -7,6 +7,8 @@
 
 #include "clip/ExactRounding.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -97,5 +99,21 @@ inline constexpr SweepWindow kSweepWindows[] = {
 };
 inline constexpr int kSweepXs[] = {-10, -5, -2, 0, 1, 4, 7, 9};
 inline constexpr int kSweepYs[] = {-8, -4, -2, 0, 1, 3, 5, 9};
+
+// Hands every window and segment of the sweep to visit(window, segment); a fatal failure inside ends
+// the sweep, as it would end a test's own loop.
+template <typename Visit>
+void ForEachSweepProblem(Visit visit)
+{
+    for (const SweepWindow &w : kSweepWindows)
+        for (int x1 : kSweepXs)
+            for (int y1 : kSweepYs)
+                for (int x2 : kSweepXs)
+                    for (int y2 : kSweepYs) {
+                        visit(GridWindow{w.left, w.bottom, w.right, w.top}, GridSegment{{x1, y1}, {x2, y2}});
+                        if (::testing::Test::HasFatalFailure())
+                            return;
+                    }
+}
 
 } // namespace exact

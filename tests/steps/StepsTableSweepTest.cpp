@@ -38,36 +38,31 @@ void ExpectRow(const QStringList &cells, const exact::EdgeRow &m, int j, const s
 
 TEST(stepsTableSweep, EveryRowAndSentenceIsThePassWorkedOutExactly)
 {
-    for (const exact::SweepWindow &w : exact::kSweepWindows)
-        for (int x1 : exact::kSweepXs)
-            for (int y1 : exact::kSweepYs)
-                for (int x2 : exact::kSweepXs)
-                    for (int y2 : exact::kSweepYs) {
-                        const GridCorners corners =
-                            WindowCorners(GridWindow{w.left, w.bottom, w.right, w.top});
-                        const ClipTrace trace = TraceClip(corners, standard_field::AxisX,
-                                                          standard_field::AxisY, {x1, y1}, {x2, y2});
-                        const auto model = exact::Rows(corners, {x1, y1}, {x2, y2});
-                        for (int j = 1; j <= 4; ++j) {
-                            const exact::EdgeRow &m = model[j - 1];
-                            const std::string where =
-                                "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + ","
-                                + std::to_string(w.right) + "," + std::to_string(w.top) + " segment "
-                                + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2)
-                                + "," + std::to_string(y2) + " edge " + std::to_string(j);
-                            ExpectRow(TableRow(trace, j), m, j, where);
-                            const QString sentence = StepSentence(trace, j);
-                            if (m.hasT) {
-                                EXPECT_TRUE(sentence.contains(QStringLiteral("t = ") + Fraction(m)))
-                                    << where << ": " << sentence.toStdString();
-                            }
-                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected")),
-                                      m.does == exact::Does::Reject)
-                                << where << ": " << sentence.toStdString();
-                            EXPECT_EQ(sentence.contains(QStringLiteral("rejected again")), m.again)
-                                << where << ": " << sentence.toStdString();
-                        }
-                    }
+    exact::ForEachSweepProblem([&](const GridWindow &window, const GridSegment &segment) {
+        const GridCorners corners = WindowCorners(window);
+        const ClipTrace trace =
+            TraceClip(corners, standard_field::AxisX, standard_field::AxisY, segment.p1, segment.p2);
+        const auto model = exact::Rows(corners, segment.p1, segment.p2);
+        for (int j = 1; j <= 4; ++j) {
+            const exact::EdgeRow &m = model[j - 1];
+            const std::string where = "window " + std::to_string(window.left) + ","
+                                      + std::to_string(window.bottom) + "," + std::to_string(window.right)
+                                      + "," + std::to_string(window.top) + " segment "
+                                      + std::to_string(segment.p1.x) + "," + std::to_string(segment.p1.y)
+                                      + "," + std::to_string(segment.p2.x) + ","
+                                      + std::to_string(segment.p2.y) + " edge " + std::to_string(j);
+            ExpectRow(TableRow(trace, j), m, j, where);
+            const QString sentence = StepSentence(trace, j);
+            if (m.hasT) {
+                EXPECT_TRUE(sentence.contains(QStringLiteral("t = ") + Fraction(m)))
+                    << where << ": " << sentence.toStdString();
+            }
+            EXPECT_EQ(sentence.contains(QStringLiteral("rejected")), m.does == exact::Does::Reject)
+                << where << ": " << sentence.toStdString();
+            EXPECT_EQ(sentence.contains(QStringLiteral("rejected again")), m.again)
+                << where << ": " << sentence.toStdString();
+        }
+    });
 }
 
 // The copy a teacher pastes into a handout: the header, then the rows above, tab-separated.

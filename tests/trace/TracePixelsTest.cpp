@@ -38,52 +38,38 @@ std::string Compact(const QJsonValue &value)
 TEST(tracePixels, TheTextAndTheJsonGiveTheExactModelsPixels)
 {
     int visible = 0, hidden = 0;
-    for (const exact::SweepWindow &w : exact::kSweepWindows)
-        for (int x1 : exact::kSweepXs)
-            for (int y1 : exact::kSweepYs)
-                for (int x2 : exact::kSweepXs)
-                    for (int y2 : exact::kSweepYs) {
-                        const GridWindow window{w.left, w.bottom, w.right, w.top};
-                        const GridSegment segment{{x1, y1}, {x2, y2}};
-                        const GridCorners corners = WindowCorners(window);
-                        const int px1 = FieldAxisX + GridStep * x1, py1 = FieldAxisY - GridStep * y1;
-                        const int px2 = FieldAxisX + GridStep * x2, py2 = FieldAxisY - GridStep * y2;
-                        const std::optional<PixelLine> model =
-                            exact::Clip(kExtended, corners, FieldAxisX, FieldAxisY, px1, py1, px2, py2);
+    // The first disagreement tells: each check ends the sweep.
+    exact::ForEachSweepProblem([&](const GridWindow &window, const GridSegment &segment) {
+        const GridCorners corners = WindowCorners(window);
+        const int px1 = FieldAxisX + GridStep * segment.p1.x, py1 = FieldAxisY - GridStep * segment.p1.y;
+        const int px2 = FieldAxisX + GridStep * segment.p2.x, py2 = FieldAxisY - GridStep * segment.p2.y;
+        const std::optional<PixelLine> model =
+            exact::Clip(kExtended, corners, FieldAxisX, FieldAxisY, px1, py1, px2, py2);
 
-                        const ClipTrace trace =
-                            TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
-                        const std::string text = TraceText(window, segment, trace);
-                        const QJsonObject json =
-                            QJsonDocument::fromJson(
-                                QByteArray::fromStdString(TraceJson(1, window, segment, trace)))
-                                .object();
+        const ClipTrace trace = TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
+        const std::string text = TraceText(window, segment, trace);
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(TraceJson(1, window, segment, trace))).object();
 
-                        EXPECT_NE(text.find(PairText(px1, py1) + " -> " + PairText(px2, py2)),
-                                  std::string::npos)
-                            << text;
-                        EXPECT_EQ(Compact(json[QStringLiteral("segment_pixels")]),
-                                  JsonPoints(px1, py1, px2, py2))
-                            << text;
+        ASSERT_NE(text.find(PairText(px1, py1) + " -> " + PairText(px2, py2)), std::string::npos) << text;
+        ASSERT_EQ(Compact(json[QStringLiteral("segment_pixels")]), JsonPoints(px1, py1, px2, py2)) << text;
 
-                        const QJsonValue part = json[QStringLiteral("visible")];
-                        ASSERT_EQ(part.isObject(), model.has_value()) << text;
-                        if (!model) {
-                            EXPECT_NE(text.find("not visible"), std::string::npos) << text;
-                            ++hidden;
-                            continue;
-                        }
-                        EXPECT_NE(text.find("  pixels:  " + PairText(model->x1, model->y1) + " -> "
-                                            + PairText(model->x2, model->y2) + ", rounded from "),
-                                  std::string::npos)
-                            << text;
-                        EXPECT_EQ(Compact(part.toObject()[QStringLiteral("pixels")]),
-                                  JsonPoints(model->x1, model->y1, model->x2, model->y2))
-                            << text;
-                        ++visible;
-                        if (HasFailure())
-                            return; // the first disagreement tells
-                    }
+        const QJsonValue part = json[QStringLiteral("visible")];
+        ASSERT_EQ(part.isObject(), model.has_value()) << text;
+        if (!model) {
+            ASSERT_NE(text.find("not visible"), std::string::npos) << text;
+            ++hidden;
+            return;
+        }
+        ASSERT_NE(text.find("  pixels:  " + PairText(model->x1, model->y1) + " -> "
+                            + PairText(model->x2, model->y2) + ", rounded from "),
+                  std::string::npos)
+            << text;
+        ASSERT_EQ(Compact(part.toObject()[QStringLiteral("pixels")]),
+                  JsonPoints(model->x1, model->y1, model->x2, model->y2))
+            << text;
+        ++visible;
+    });
     EXPECT_GT(visible, 0);
     EXPECT_GT(hidden, 0);
 }

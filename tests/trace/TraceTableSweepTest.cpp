@@ -61,57 +61,44 @@ std::vector<QStringList> TextRows(const std::string &text)
 TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
 {
     int checked = 0;
-    for (const exact::SweepWindow &w : exact::kSweepWindows)
-        for (int x1 : exact::kSweepXs)
-            for (int y1 : exact::kSweepYs)
-                for (int x2 : exact::kSweepXs)
-                    for (int y2 : exact::kSweepYs) {
-                        const GridWindow window{w.left, w.bottom, w.right, w.top};
-                        const GridSegment segment{{x1, y1}, {x2, y2}};
-                        const GridCorners corners = WindowCorners(window);
-                        const ClipTrace trace =
-                            TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
-                        const auto model = exact::Rows(corners, segment.p1, segment.p2);
-                        const std::string text = TraceText(window, segment, trace);
-                        const std::vector<QStringList> rows = TextRows(text);
-                        const QJsonArray edges =
-                            QJsonDocument::fromJson(
-                                QByteArray::fromStdString(TraceJson(1, window, segment, trace)))
-                                .object()[QStringLiteral("edges")]
-                                .toArray();
-                        ASSERT_EQ(rows.size(), 4u) << text;
-                        ASSERT_EQ(edges.size(), 4);
-                        for (int j = 0; j < 4; ++j) {
-                            const exact::EdgeRow &m = model[j];
-                            const QStringList &cells = rows[j];
-                            const std::string where = text + "edge " + std::to_string(j + 1);
-                            ASSERT_EQ(cells.size(), 6) << where;
-                            EXPECT_EQ(cells[1].toStdString(),
-                                      "(" + std::to_string(m.wx) + ", " + std::to_string(m.wy) + ")")
-                                << where;
-                            EXPECT_EQ(cells[2].toStdString(), std::to_string(m.DN)) << where;
-                            EXPECT_EQ(cells[3].toStdString(), std::to_string(m.WN)) << where;
-                            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + FractionText(m) + ")")),
-                                      m.hasT)
-                                << where;
-                            if (!m.hasT) {
-                                EXPECT_EQ(cells[4], QStringLiteral("-")) << where;
-                            }
-                            EXPECT_EQ(cells[5].toStdString(), EffectWords(Effect(m))) << where;
+    exact::ForEachSweepProblem([&](const GridWindow &window, const GridSegment &segment) {
+        const GridCorners corners = WindowCorners(window);
+        const ClipTrace trace = TraceClip(corners, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
+        const auto model = exact::Rows(corners, segment.p1, segment.p2);
+        const std::string text = TraceText(window, segment, trace);
+        const std::vector<QStringList> rows = TextRows(text);
+        const QJsonArray edges =
+            QJsonDocument::fromJson(QByteArray::fromStdString(TraceJson(1, window, segment, trace)))
+                .object()[QStringLiteral("edges")]
+                .toArray();
+        ASSERT_EQ(rows.size(), 4u) << text;
+        ASSERT_EQ(edges.size(), 4);
+        for (int j = 0; j < 4; ++j) {
+            const exact::EdgeRow &m = model[j];
+            const QStringList &cells = rows[j];
+            const std::string where = text + "edge " + std::to_string(j + 1);
+            ASSERT_EQ(cells.size(), 6) << where;
+            EXPECT_EQ(cells[1].toStdString(), "(" + std::to_string(m.wx) + ", " + std::to_string(m.wy) + ")")
+                << where;
+            EXPECT_EQ(cells[2].toStdString(), std::to_string(m.DN)) << where;
+            EXPECT_EQ(cells[3].toStdString(), std::to_string(m.WN)) << where;
+            EXPECT_EQ(cells[4].endsWith(QString::fromStdString(" (" + FractionText(m) + ")")), m.hasT)
+                << where;
+            if (!m.hasT) {
+                EXPECT_EQ(cells[4], QStringLiteral("-")) << where;
+            }
+            EXPECT_EQ(cells[5].toStdString(), EffectWords(Effect(m))) << where;
 
-                            const QJsonObject e = edges[j].toObject();
-                            EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(),
-                                      m.hasT ? FractionText(m) : "")
-                                << where;
-                            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m))
-                                << where;
-                            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m))
-                                << where;
-                            ++checked;
-                        }
-                        const bool noArea = w.left == w.right || w.bottom == w.top;
-                        EXPECT_EQ(text.find("The window has no area") != std::string::npos, noArea) << text;
-                    }
+            const QJsonObject e = edges[j].toObject();
+            EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(), m.hasT ? FractionText(m) : "")
+                << where;
+            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m)) << where;
+            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m)) << where;
+            ++checked;
+        }
+        const bool noArea = window.left == window.right || window.bottom == window.top;
+        EXPECT_EQ(text.find("The window has no area") != std::string::npos, noArea) << text;
+    });
     EXPECT_GT(checked, 0);
 }
 
