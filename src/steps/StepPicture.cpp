@@ -38,11 +38,6 @@ QPointF Across(QPointF v)
     return QPointF(v.y(), -v.x());
 }
 
-double Distance(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
 // The range of u for which p + u·d lies in the rectangle, if any.
 std::optional<std::pair<double, double>> Crossing(QPointF p, QPointF d, const QRectF &r)
 {
@@ -78,7 +73,7 @@ PointMark Mark(int AxisX, int AxisY, const GridVector &p, QPointF s, QPointF d)
     QPointF tip, along;
     if (const auto range = Crossing(s, d, inset)) {
         const QPointF a = s + d * range->first, b = s + d * range->second;
-        const bool toB = Distance(b, target) < Distance(a, target);
+        const bool toB = QLineF(b, target).length() < QLineF(a, target).length();
         tip = toB ? b : a;
         along = Unit(toB ? d : -d);
     } else { // a line along the field's very edge: from the field's centre instead

@@ -28,9 +28,9 @@
 
 namespace {
 
-// The explanation's width beside the field: the table's widest row, at a classroom projector's
-// 1280 pixels.
-constexpr int kExplanationMinimumWidth = 600;
+// The explanation beside the field is as wide as the field: room for the table's widest row, and
+// the two together fit a classroom projector's 1280 pixels.
+constexpr int kExplanationMinimumWidth = FieldWidth;
 constexpr int ColumnCount = 6; // edge, W, D·N, W·N, t and the effect, as TableHeader names them
 
 QString WindowText(const GridWindow &w)

@@ -15,7 +15,6 @@
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureBox.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -573,18 +572,11 @@ protected:
         return mods[uniform(m_rng, 0, 2)];
     }
 
-    static QEvent::Type eventType(Step::Kind kind)
-    {
-        return kind == Step::Press     ? QEvent::MouseButtonPress
-               : kind == Step::Release ? QEvent::MouseButtonRelease
-                                       : QEvent::MouseMove;
-    }
-
     // Sends one step, predicts what it should do, and checks both the prediction and the rules.
     void perform(Step step)
     {
         if ((step.kind == Step::Press || step.kind == Step::Release)
-            && possible(eventType(step.kind), step.button) == QEvent::MouseMove)
+            && possible(mouseEventType<Step>(step.kind), step.button) == QEvent::MouseMove)
             step.kind = Step::Move;
         const Observed before = observe(*form, beeps);
         Observed want = before;
@@ -599,7 +591,7 @@ protected:
         case Step::Move:
         case Step::Release: {
             const Qt::MouseButton b = step.kind == Step::Move ? Qt::NoButton : step.button;
-            const QEvent::Type type = eventType(step.kind);
+            const QEvent::Type type = mouseEventType<Step>(step.kind);
             hold(type, b);
             const Qt::KeyboardModifiers modifiers = randomModifiers();
             text = describeMouse(step.kind == Step::Press  ? "press"

@@ -64,6 +64,15 @@ protected:
         ::testing::Test::RecordProperty(what + "_seed_" + std::to_string(seed), events);
     }
 
+    // The mouse event of a run's own step: its Step::Kind names Press, Move and Release.
+    template <typename Step>
+    static QEvent::Type mouseEventType(typename Step::Kind kind)
+    {
+        return kind == Step::Press     ? QEvent::MouseButtonPress
+               : kind == Step::Release ? QEvent::MouseButtonRelease
+                                       : QEvent::MouseMove;
+    }
+
     // The window system presses only a button that is up and releases only one that is down; a press
     // or release that a gesture in between has made impossible is sent as a move.
     QEvent::Type possible(QEvent::Type type, Qt::MouseButton b) const
@@ -77,7 +86,7 @@ protected:
     // Presses or lets go of the button as the event does: its event then reports the buttons held after it.
     void hold(QEvent::Type type, Qt::MouseButton b)
     {
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        if (type == QEvent::MouseButtonPress)
             m_held |= b;
         else if (type == QEvent::MouseButtonRelease)
             m_held &= ~Qt::MouseButtons(b);

@@ -472,17 +472,10 @@ protected:
 
     // ---- sending ----
 
-    static QEvent::Type eventType(Step::Kind kind)
-    {
-        return kind == Step::Press     ? QEvent::MouseButtonPress
-               : kind == Step::Release ? QEvent::MouseButtonRelease
-                                       : QEvent::MouseMove;
-    }
-
     void perform(Step step)
     {
         if ((step.kind == Step::Press || step.kind == Step::Release)
-            && possible(eventType(step.kind), step.button) == QEvent::MouseMove)
+            && possible(mouseEventType<Step>(step.kind), step.button) == QEvent::MouseMove)
             step.kind = Step::Move;
         Model want = m_model;
         const int stepBefore = m_window->step();
@@ -494,7 +487,7 @@ protected:
         case Step::Move:
         case Step::Release: {
             const Qt::MouseButton b = step.kind == Step::Move ? Qt::NoButton : step.button;
-            const QEvent::Type type = eventType(step.kind);
+            const QEvent::Type type = mouseEventType<Step>(step.kind);
             hold(type, b);
             const QPoint at = wholePixel(step.pos);
             if (!QRect(0, 0, FieldWidth, FieldHeight).contains(at))
