@@ -3,6 +3,7 @@
 //
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
+#include "steps/StepsField.h"
 #include "steps/StepsProblem.h"
 #include "steps/StepsWindow.h"
 

@@ -12,9 +12,16 @@ MagnifiedPixels::MagnifiedPixels(QWidget *parent)
     setFixedSize(sizeHint());
 }
 
+void MagnifiedPixels::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(sizeHint());
+    update();
+}
+
 QSize MagnifiedPixels::sizeHint() const
 {
-    const int side = (2 * kRadius + 1) * kScale + 1;
+    const int side = (2 * kRadius + 1) * scale() + 1;
     return QSize(side, side);
 }
 
@@ -35,21 +42,22 @@ void MagnifiedPixels::setNeighbourhood(const QImage &field, QPoint pixel, QPoint
 void MagnifiedPixels::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int cells = 2 * kRadius + 1;
-    painter.drawImage(QRect(0, 0, cells * kScale, cells * kScale), m_neighbourhood);
+    const int cells = 2 * kRadius + 1, s = scale();
+    painter.drawImage(QRect(0, 0, cells * s, cells * s), m_neighbourhood);
     painter.setPen(QColor(160, 160, 160));
     for (int k = 0; k <= cells; ++k) {
-        painter.drawLine(k * kScale, 0, k * kScale, cells * kScale);
-        painter.drawLine(0, k * kScale, cells * kScale, k * kScale);
+        painter.drawLine(k * s, 0, k * s, cells * s);
+        painter.drawLine(0, k * s, cells * s, k * s);
     }
-    painter.setPen(QPen(QColor(200, 0, 120), 2));
-    painter.drawRect(kRadius * kScale, kRadius * kScale, kScale, kScale); // the end pixel
+    painter.setPen(QPen(QColor(200, 0, 120), 2 * m_zoom));
+    painter.drawRect(kRadius * s, kRadius * s, s, s); // the end pixel
     // The exact point, a small cross.
-    const QPointF at = m_exact * kScale;
+    const QPointF at = m_exact * s;
+    const double arm = 4 * m_zoom;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(at - QPointF(4, 0), at + QPointF(4, 0));
-    painter.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
+    painter.setPen(QPen(Qt::black, 1.5 * m_zoom));
+    painter.drawLine(at - QPointF(arm, 0), at + QPointF(arm, 0));
+    painter.drawLine(at - QPointF(0, arm), at + QPointF(0, arm));
 }
 
 EndMagnifier::EndMagnifier(QWidget *parent)
@@ -76,6 +84,12 @@ EndMagnifier::EndMagnifier(QWidget *parent)
         layout->addWidget(end.text, 2 * k + 1, 1);
     }
     layout->setColumnStretch(1, 1);
+}
+
+void EndMagnifier::setZoom(int zoom)
+{
+    for (const End &end : m_ends)
+        end.pixels->setZoom(zoom);
 }
 
 void EndMagnifier::showEnds(const QImage &field, const ClipTrace &trace, int AxisX, int AxisY)

@@ -16,10 +16,11 @@ class MagnifiedPixels : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kRadius = 5; // pixels either side of the end pixel
-    static constexpr int kScale = 8;  // screen pixels a field pixel
+    static constexpr int kRadius = 4; // pixels either side of the end pixel
+    static constexpr int kScale = 8;  // screen pixels a field pixel, at zoom 1
 
     explicit MagnifiedPixels(QWidget *parent = nullptr);
+    void setZoom(int zoom);
     // field: the press's pixels; pixel: the end's; exact: where its exact value lies, in pixel values.
     void setNeighbourhood(const QImage &field, QPoint pixel, QPointF exact);
     QSize sizeHint() const override;
@@ -28,7 +29,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int scale() const { return kScale * m_zoom; }
+
     QImage m_neighbourhood;
+    int m_zoom = 1;
     QPointF m_exact; // in the neighbourhood's pixel values: its first pixel at 0
 };
 
@@ -40,6 +44,7 @@ public:
     explicit EndMagnifier(QWidget *parent = nullptr);
     // Shows the visible part's two ends, from the press's pixels of the field.
     void showEnds(const QImage &field, const ClipTrace &trace, int AxisX, int AxisY);
+    void setZoom(int zoom);
 
 private:
     struct End

@@ -25,30 +25,18 @@ void Triangle(QPainter &painter, QPointF tip, double ux, double uy, const QColor
     painter.fillPath(path, colour);
 }
 
-// A label's box centred on x, held inside the widget.
-QRectF LabelBox(double x, double y, double widgetWidth)
+// A label's box centred on x, held inside the line's width.
+QRectF LabelBox(double x, double y, double width)
 {
-    constexpr double width = 160, height = 16;
-    return QRectF(std::clamp(x - width / 2, 0.0, widgetWidth - width), y, width, height);
+    constexpr double boxWidth = 160, height = 16;
+    return QRectF(std::clamp(x - boxWidth / 2, 0.0, width - boxWidth), y, boxWidth, height);
 }
 
 } // namespace
 
-ParameterLine::ParameterLine(QWidget *parent)
-    : QWidget(parent)
+ParameterPlace PlaceOnParameterLine(double t, double width)
 {
-    setMinimumSize(360, 96);
-}
-
-void ParameterLine::setState(const ParameterState &state)
-{
-    m_state = state;
-    update();
-}
-
-ParameterLine::Place ParameterLine::placeOf(double t) const
-{
-    const double left = kMargin, right = width() - kMargin;
+    const double left = kMargin, right = width - kMargin;
     if (t < 0)
         return {left - kMargin / 2.0, true};
     if (t > 1)
@@ -56,14 +44,15 @@ ParameterLine::Place ParameterLine::placeOf(double t) const
     return {left + (right - left) * t, false};
 }
 
-void ParameterLine::paintEvent(QPaintEvent *)
+void PaintParameterLine(QPainter &painter, double width, const ParameterState &state)
 {
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
     font.setPixelSize(12);
     painter.setFont(font);
-    const double left = kMargin, right = width() - kMargin;
+    const double left = kMargin, right = width - kMargin;
+    const auto placeOf = [width](double t) { return PlaceOnParameterLine(t, width); };
 
     painter.setPen(QPen(QColor(60, 60, 60), 2));
     painter.drawLine(QPointF(left, kLineY), QPointF(right, kLineY));
@@ -75,31 +64,58 @@ void ParameterLine::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(right - 20, kLineY + 6, 40, 16), Qt::AlignCenter, QStringLiteral("1"));
 
     // The range still open, green while t_enter < t_leave.
-    const double a = placeOf(m_state.tEnter).x, b = placeOf(m_state.tLeave).x;
-    if (m_state.tEnter < m_state.tLeave)
+    const double a = placeOf(state.tEnter).x, b = placeOf(state.tLeave).x;
+    if (state.tEnter < state.tLeave)
         painter.fillRect(QRectF(a, kLineY - 5, b - a, 10), ToQColor(VisiblePartColour, 110));
     const QColor enterColour = ToQColor(EnteringColour), leaveColour = ToQColor(LeavingColour);
     Triangle(painter, QPointF(a, kLineY - 6), 0, 1, enterColour);
     Triangle(painter, QPointF(b, kLineY - 6), 0, 1, leaveColour);
     painter.setPen(enterColour);
-    painter.drawText(LabelBox(a, 2, width()), Qt::AlignCenter,
-                     QStringLiteral("t_enter = ") + m_state.tEnterText);
+    painter.drawText(LabelBox(a, 2, width), Qt::AlignCenter, QStringLiteral("t_enter = ") + state.tEnterText);
     painter.setPen(leaveColour);
-    painter.drawText(LabelBox(b, 18, width()), Qt::AlignCenter,
-                     QStringLiteral("t_leave = ") + m_state.tLeaveText);
+    painter.drawText(LabelBox(b, 18, width), Qt::AlignCenter,
+                     QStringLiteral("t_leave = ") + state.tLeaveText);
 
-    if (m_state.t) {
-        const Place p = placeOf(*m_state.t);
-        painter.setPen(QPen(m_state.tColour, 2));
+    if (state.t) {
+        const ParameterPlace p = placeOf(*state.t);
+        painter.setPen(QPen(state.tColour, 2));
         if (p.beyond) {
-            const double direction = *m_state.t < 0 ? -1 : 1;
+            const double direction = *state.t < 0 ? -1 : 1;
             painter.drawLine(QPointF(p.x - direction * 16, kLineY + 22),
                              QPointF(p.x + direction * 8, kLineY + 22));
-            Triangle(painter, QPointF(p.x + direction * 14, kLineY + 22), direction, 0, m_state.tColour);
+            Triangle(painter, QPointF(p.x + direction * 14, kLineY + 22), direction, 0, state.tColour);
         } else {
             painter.drawLine(QPointF(p.x, kLineY - 10), QPointF(p.x, kLineY + 16));
         }
-        painter.drawText(LabelBox(p.x, kLineY + 24, width()), Qt::AlignCenter,
-                         QStringLiteral("t = ") + m_state.tText);
+        painter.drawText(LabelBox(p.x, kLineY + 24, width), Qt::AlignCenter,
+                         QStringLiteral("t = ") + state.tText);
     }
+    painter.restore();
+}
+
+ParameterLine::ParameterLine(QWidget *parent)
+    : QWidget(parent)
+{
+    setMinimumSize(kParameterLineMinimumWidth, kParameterLineHeight);
+}
+
+void ParameterLine::setState(const ParameterState &state)
+{
+    m_state = state;
+    update();
+}
+
+void ParameterLine::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setMinimumSize(QSize(kParameterLineMinimumWidth, kParameterLineHeight) * zoom);
+    updateGeometry();
+    update();
+}
+
+void ParameterLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.scale(m_zoom, m_zoom);
+    PaintParameterLine(painter, double(width()) / m_zoom, m_state);
 }

@@ -1,6 +1,6 @@
 // The parameter line: the interval [0, 1] of t, with t_enter and t_leave where the current step
 // leaves them and the current edge's t marked; a t beyond [0, 1] is shown at the line's end with an
-// arrow and its value.
+// arrow and its value. The widget and the exported pages paint it alike.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 struct ParameterState
 {
@@ -18,6 +20,21 @@ struct ParameterState
     QColor tColour;
 };
 
+// The line's height, and the least width its labels need, in its own units (pixels at zoom 1).
+constexpr int kParameterLineHeight = 96;
+constexpr int kParameterLineMinimumWidth = 360;
+
+// Where a t lies on a line of the given width, and whether it had to be held at an end.
+struct ParameterPlace
+{
+    double x;
+    bool beyond;
+};
+ParameterPlace PlaceOnParameterLine(double t, double width);
+
+// Paints the line into (0, 0, width, kParameterLineHeight) of the painter's units.
+void PaintParameterLine(QPainter &painter, double width, const ParameterState &state);
+
 class ParameterLine : public QWidget
 {
     Q_OBJECT
@@ -26,19 +43,14 @@ public:
     explicit ParameterLine(QWidget *parent = nullptr);
     void setState(const ParameterState &state);
     const ParameterState &state() const { return m_state; }
-    QSize sizeHint() const override { return QSize(560, 96); }
-
-    // Where a t lies on the line, in the widget's pixels, and whether it had to be held at an end.
-    struct Place
-    {
-        double x;
-        bool beyond;
-    };
-    Place placeOf(double t) const;
+    // Drawn that many times larger.
+    void setZoom(int zoom);
+    QSize sizeHint() const override { return QSize(560, kParameterLineHeight) * m_zoom; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     ParameterState m_state;
+    int m_zoom = 1;
 };

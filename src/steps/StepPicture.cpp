@@ -262,6 +262,36 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
     return picture;
 }
 
+StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments, int AxisX,
+                              int AxisY)
+{
+    StepPicture picture;
+    const GridCorners corners = WindowCorners(window);
+    for (int k = 0; k < 4; ++k) {
+        const QPointF from = FieldPixel(AxisX, AxisY, corners[(k + 3) % 4].x, corners[(k + 3) % 4].y);
+        const QPointF to = FieldPixel(AxisX, AxisY, corners[k].x, corners[k].y);
+        picture.strokes.push_back({QLineF(from, to), kWindowReach});
+        picture.strokes.push_back({QLineF(to, to), kEndReach});
+    }
+    for (const GridSegment &s : segments) {
+        const QPointF a = FieldPixel(AxisX, AxisY, s.p1.x, s.p1.y),
+                      b = FieldPixel(AxisX, AxisY, s.p2.x, s.p2.y);
+        picture.strokes.push_back({QLineF(a, b), kSegmentReach});
+        picture.strokes.push_back({QLineF(a, a), kEndReach});
+        picture.strokes.push_back({QLineF(b, b), kEndReach});
+    }
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const GridSegment &s = segments[i];
+        const QPointF a = FieldPixel(AxisX, AxisY, s.p1.x, s.p1.y),
+                      b = FieldPixel(AxisX, AxisY, s.p2.x, s.p2.y);
+        picture.labels.push_back(PictureLabel{a, QString::number(i + 1), kLabelColour, 13,
+                                              a == b ? QPointF(-1, -1) : a - b, std::nullopt, QRectF(),
+                                              std::nullopt});
+    }
+    AddAxisNumbers(picture, AxisX, AxisY);
+    return picture;
+}
+
 void LayOutLabels(StepPicture &picture)
 {
     LabelLayout layout(QRectF(kFieldRect).adjusted(1, 1, -1, -1));

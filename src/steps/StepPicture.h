@@ -57,6 +57,9 @@ struct StepPicture
 
 // The step's marks and labels, the labels not yet laid out.
 StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step);
+// The overview's: each segment numbered at its start, as the table lists them, and the axes' units.
+StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments, int AxisX,
+                              int AxisY);
 // Gives each label its place, clear of the strokes and of each other, in order; drops a label with
 // a fixed place that is taken.
 void LayOutLabels(StepPicture &picture);

@@ -2,6 +2,7 @@
 // the table's cells, and the short labels on the field, in the words of the context "Steps".
 #pragma once
 
+#include "StepWalk.h"
 #include "clip/CyrusBeck.h"
 #include "trace/TraceInput.h"
 
@@ -11,8 +12,6 @@
 
 #include <string>
 
-// The steps of one pass: the set-up, edges 1..4, the result.
-constexpr int kStepCount = 6;
 // The edge a step works through, 1..4, or 0 for the set-up and the result.
 int EdgeOfStep(int step);
 

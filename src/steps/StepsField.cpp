@@ -105,6 +105,13 @@ StepsField::StepsField(QWidget *parent)
     setCursor(Qt::CrossCursor);
 }
 
+void StepsField::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setFixedSize(kFieldRect.size() * zoom);
+    update();
+}
+
 void StepsField::showStep(const QImage &base, const StepPicture &picture, int AxisX, int AxisY)
 {
     m_base = base;
@@ -125,10 +132,18 @@ QImage StepsField::rendered() const
 void StepsField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.scale(m_zoom, m_zoom); // the base's pixels as squares: no smoothing of the image
     // A printer or a recording does not stop a line at the widget's edge as the screen does.
-    painter.setClipRect(rect());
+    painter.setClipRect(kFieldRect);
     painter.drawImage(0, 0, m_base);
     PaintStepPicture(painter, m_picture);
+}
+
+QPoint StepsField::pixelAt(QPointF position) const
+{
+    // The screen pixel a position falls in (halves up), and the field pixel that shows there.
+    return QPoint(int(std::floor((position.x() + 0.5) / m_zoom)),
+                  int(std::floor((position.y() + 0.5) / m_zoom)));
 }
 
 GridWindow StepsField::windowTo(const QPoint &pixel) const
@@ -143,7 +158,7 @@ void StepsField::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_pressedAt = event->position().toPoint();
+    m_pressedAt = pixelAt(event->position());
     m_dragging = false;
 }
 
@@ -151,7 +166,7 @@ void StepsField::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = pixelAt(event->position());
     if (!m_dragging && (at - *m_pressedAt).manhattanLength() < kDragThreshold)
         return;
     m_dragging = true;
@@ -162,7 +177,7 @@ void StepsField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_pressedAt)
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = pixelAt(event->position());
     if (m_dragging)
         emit windowPlaced(windowTo(at));
     else

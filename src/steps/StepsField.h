@@ -18,7 +18,10 @@ public:
     explicit StepsField(QWidget *parent = nullptr);
 
     void showStep(const QImage &base, const StepPicture &picture, int AxisX, int AxisY);
-    QSize sizeHint() const override { return kFieldRect.size(); }
+    // Shown that many times larger, each pixel a square of zoom × zoom, the marks and labels with it.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+    QSize sizeHint() const override { return kFieldRect.size() * m_zoom; }
 
     // The field as it stands, base and marks, in its own pixels.
     QImage rendered() const;
@@ -36,11 +39,14 @@ protected:
 
 private:
     GridWindow windowTo(const QPoint &pixel) const;
+    // The field pixel under a position of the pointer.
+    QPoint pixelAt(QPointF position) const;
 
     QImage m_base;
     StepPicture m_picture;
     int m_axisX = FieldAxisX, m_axisY = FieldAxisY;
-    std::optional<QPoint> m_pressedAt;
+    int m_zoom = 1;
+    std::optional<QPoint> m_pressedAt; // in field pixels
     bool m_dragging = false;
 };
 

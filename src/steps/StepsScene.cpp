@@ -22,7 +22,8 @@ std::int16_t PixelY(const SceneState &scene, int y)
 
 } // namespace
 
-StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::optional<GridPoint> &pendingEnd)
+StepsBase DrawStepsBase(const GridWindow &window, const std::vector<GridSegment> &segments, bool clipped,
+                        const std::optional<GridPoint> &pendingEnd)
 {
     StepsBase base;
     SceneState &scene = base.scene;
@@ -31,18 +32,20 @@ StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::op
     BuildNodeTable(scene, kFieldSize.width());
 
     // C0..C3 = (L,B), (L,T), (R,T), (R,B), as the window tool stores them.
-    const GridCorners corners = WindowCorners(problem.window);
+    const GridCorners corners = WindowCorners(window);
     for (int k = 0; k < 4; ++k) {
         scene.WinX[k] = PixelX(scene, corners[k].x);
         scene.WinY[k] = PixelY(scene, corners[k].y);
     }
     if (!pendingEnd) {
-        ResizeSegments(scene, 1);
-        auto &s = scene.Segments.column(0);
-        s[SegX1] = PixelX(scene, problem.segment.p1.x);
-        s[SegY1] = PixelY(scene, problem.segment.p1.y);
-        s[SegX2] = PixelX(scene, problem.segment.p2.x);
-        s[SegY2] = PixelY(scene, problem.segment.p2.y);
+        ResizeSegments(scene, static_cast<int>(segments.size()));
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            auto &s = scene.Segments.column(static_cast<int>(i));
+            s[SegX1] = PixelX(scene, segments[i].p1.x);
+            s[SegY1] = PixelY(scene, segments[i].p1.y);
+            s[SegX2] = PixelX(scene, segments[i].p2.x);
+            s[SegY2] = PixelY(scene, segments[i].p2.y);
+        }
     }
     DrawSegments(scene, canvas);
     DrawClipWindow(scene, canvas);
@@ -52,4 +55,9 @@ StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::op
         ClipSegments(scene, canvas);
     base.image = canvas.image();
     return base;
+}
+
+StepsBase DrawStepsBase(const StepsProblem &problem, bool clipped, const std::optional<GridPoint> &pendingEnd)
+{
+    return DrawStepsBase(problem.window, {problem.segment}, clipped, pendingEnd);
 }

@@ -1,16 +1,19 @@
 #include "StepsWindow.h"
 
 #include "EndMagnifier.h"
+#include "ParameterLine.h"
+#include "StepPage.h"
+#include "StepTable.h"
 #include "StepTexts.h"
-#include "StepsScene.h"
+#include "StepsField.h"
+#include "WholeFile.h"
 #include "trace/TraceInput.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,19 +22,18 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-// The explanation beside the field is as wide as the field: room for the table's widest row, and
-// the two together fit a classroom projector's 1280 pixels.
-constexpr int kExplanationMinimumWidth = FieldWidth;
-constexpr int ColumnCount = 6; // edge, W, D·N, W·N, t and the effect, as TableHeader names them
+constexpr int kSentenceLines = 4; // the sentence's room, so that the table does not jump from step to step
 
 QString WindowText(const GridWindow &w)
 {
@@ -43,88 +45,106 @@ QString SegmentText(const GridSegment &s)
     return QStringLiteral("%1, %2, %3, %4").arg(s.p1.x).arg(s.p1.y).arg(s.p2.x).arg(s.p2.y);
 }
 
+// The zoom is kept between starts; a test keeps its own (QStandardPaths' test mode).
+const QString kZoomKey = QStringLiteral("view/zoom");
+
+int StoredZoom()
+{
+    const QSettings settings(QStringLiteral("cyrusbeck"), QStringLiteral("cyrusbeck-steps"));
+    return std::clamp(settings.value(kZoomKey, 1).toInt(), 1, StepsWindow::kMaxZoom);
+}
+
+void StoreZoom(int zoom)
+{
+    QSettings settings(QStringLiteral("cyrusbeck"), QStringLiteral("cyrusbeck-steps"));
+    settings.setValue(kZoomKey, zoom);
+}
+
+QFont Zoomed(const QFont &font, int zoom)
+{
+    QFont zoomed = font;
+    if (font.pointSizeF() > 0)
+        zoomed.setPointSizeF(font.pointSizeF() * zoom);
+    else
+        zoomed.setPixelSize(font.pixelSize() * zoom);
+    return zoomed;
+}
+
 } // namespace
 
 StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments, QWidget *parent)
     : QMainWindow(parent)
-    , m_segments(segments)
+    , m_window(window)
+    , m_segments(segments.empty() ? std::vector<GridSegment>{WorkedExampleSegment} : segments)
+    , m_walk(int(m_segments.size()))
 {
     setWindowTitle(Steps::tr("Cyrus–Beck step by step"));
-    m_problem.window = window;
-    if (!segments.empty())
-        m_problem.segment = segments.front();
 
-    m_view = new QWidget;
-    m_view->setObjectName(QStringLiteral("view"));
-    m_view->setAutoFillBackground(true);
     m_field = new StepsField;
     m_field->setObjectName(QStringLiteral("field"));
     m_parameterLine = new ParameterLine;
     m_parameterLine->setObjectName(QStringLiteral("parameterLine"));
-    m_stepLabel = new QLabel;
-    m_stepLabel->setObjectName(QStringLiteral("stepLabel"));
-    QFont bold = m_stepLabel->font();
-    bold.setBold(true);
-    m_stepLabel->setFont(bold);
+    QSizePolicy keepsItsPlace = m_parameterLine->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true); // at the overview, where it has nothing to show
+    m_parameterLine->setSizePolicy(keepsItsPlace);
     m_sentence = new QLabel;
     m_sentence->setObjectName(QStringLiteral("sentence"));
     m_sentence->setWordWrap(true);
     m_sentence->setTextFormat(Qt::PlainText);
-    m_sentence->setMinimumHeight(m_sentence->fontMetrics().lineSpacing() * 4);
     m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_table = new QTableWidget(4, ColumnCount);
+    m_table = new StepTable;
     m_table->setObjectName(QStringLiteral("table"));
-    m_table->setHorizontalHeaderLabels(TableHeader());
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true); // the effect's words take what is left
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowsHeight = m_table->horizontalHeader()->sizeHint().height()
-                           + 4 * m_table->verticalHeader()->defaultSectionSize();
-    m_table->setFixedHeight(rowsHeight + 2 * m_table->frameWidth());
-
     m_magnifier = new EndMagnifier;
     m_magnifier->setObjectName(QStringLiteral("magnifier"));
 
-    auto *explanation = new QVBoxLayout;
+    m_panel = new QWidget;
+    auto *explanation = new QVBoxLayout(m_panel);
+    explanation->setContentsMargins(0, 0, 0, 0);
     explanation->addWidget(m_parameterLine);
-    explanation->addWidget(m_stepLabel);
     explanation->addWidget(m_sentence);
     explanation->addWidget(m_table);
     explanation->addWidget(m_magnifier);
     explanation->addStretch();
-    auto *explanationPanel = new QWidget;
-    explanationPanel->setLayout(explanation);
-    explanationPanel->setMinimumWidth(kExplanationMinimumWidth);
-    auto *viewLayout = new QHBoxLayout(m_view);
-    viewLayout->addWidget(m_field, 0, Qt::AlignTop);
-    viewLayout->addWidget(explanationPanel, 1);
+
+    auto *fieldColumn = new QWidget;
+    auto *fieldLayout = new QVBoxLayout(fieldColumn);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    fieldLayout->addWidget(m_field, 0, Qt::AlignLeft);
+    fieldLayout->addWidget(buildInputRow());
+    fieldLayout->addWidget(m_inputMessage);
+    fieldLayout->addStretch();
+
+    m_view = new QWidget;
+    m_view->setObjectName(QStringLiteral("view"));
+    m_viewLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_view);
+    m_viewLayout->setContentsMargins(0, 0, 0, 0); // the window's own margins are around it
+    m_viewLayout->addWidget(fieldColumn, 0, Qt::AlignLeft | Qt::AlignTop);
+    m_viewLayout->addWidget(m_panel, 1);
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(QStringLiteral("scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_view);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(m_view);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(buildNavigation());
-    layout->addWidget(buildInputRow());
     setCentralWidget(central);
     buildActions();
+    m_baseFont = central->font();
 
     connect(m_field, &StepsField::windowDragged, this, [this](const GridWindow &w) {
-        StepsProblem dragged = m_problem;
-        dragged.window = w;
-        setProblem(dragged);
+        setProblem(StepsProblem{w, m_segments[std::size_t(current())]});
     });
     connect(m_field, &StepsField::windowPlaced, this, [this](const GridWindow &w) {
-        StepsProblem placed = m_problem;
-        placed.window = w;
-        setProblem(placed);
+        setProblem(StepsProblem{w, m_segments[std::size_t(current())]});
     });
     connect(m_field, &StepsField::gridPointClicked, this, &StepsWindow::pointClicked);
 
     refresh();
+    setZoom(StoredZoom());
+    fitToScreen();
     m_field->setFocusPolicy(Qt::ClickFocus);
     m_field->setFocus();
 }
@@ -135,22 +155,26 @@ QWidget *StepsWindow::buildNavigation()
     m_back = new QPushButton(Steps::tr("Back"));
     m_next = new QPushButton(Steps::tr("Next"));
     m_last = new QPushButton(Steps::tr("Last"));
-    connect(m_first, &QPushButton::clicked, this, [this] { setStep(0); });
-    connect(m_back, &QPushButton::clicked, this, [this] { setStep(m_step - 1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { setStep(m_step + 1); });
-    connect(m_last, &QPushButton::clicked, this, [this] { setStep(kStepCount - 1); });
+    const auto home = [this] { setPlace(m_walk.home(m_place)); };
+    const auto back = [this] { setPlace(m_walk.back(m_place)); };
+    const auto next = [this] { setPlace(m_walk.next(m_place)); };
+    const auto end = [this] { setPlace(m_walk.end(m_place)); };
+    connect(m_first, &QPushButton::clicked, this, home);
+    connect(m_back, &QPushButton::clicked, this, back);
+    connect(m_next, &QPushButton::clicked, this, next);
+    connect(m_last, &QPushButton::clicked, this, end);
     // The step keys step unless a text field is being typed in (it overrides these shortcuts while
     // it has the focus).
     const auto bind = [this](QKeySequence key, auto move) {
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, move);
     };
-    bind(Qt::Key_Left, [this] { setStep(m_step - 1); });
-    bind(Qt::Key_Right, [this] { setStep(m_step + 1); });
-    bind(Qt::Key_Home, [this] { setStep(0); });
-    bind(Qt::Key_End, [this] { setStep(kStepCount - 1); });
-    bind(Qt::Key_PageUp, [this] { setStep(m_step - 1); });
-    bind(Qt::Key_PageDown, [this] { setStep(m_step + 1); });
+    bind(Qt::Key_Left, back);
+    bind(Qt::Key_Right, next);
+    bind(Qt::Key_Home, home);
+    bind(Qt::Key_End, end);
+    bind(Qt::Key_PageUp, back);
+    bind(Qt::Key_PageDown, next);
     bind(Qt::Key_Escape, [this] { cancelPendingEnd(); });
 
     auto *row = new QWidget;
@@ -164,6 +188,14 @@ QWidget *StepsWindow::buildNavigation()
         button->setFocusPolicy(Qt::TabFocus);
         layout->addWidget(button);
     }
+    // Where the walk stands, beside the buttons that move it.
+    m_stepLabel = new QLabel;
+    m_stepLabel->setObjectName(QStringLiteral("stepLabel"));
+    QFont bold; // only the weight is its own: the size follows the view's zoom
+    bold.setBold(true);
+    m_stepLabel->setFont(bold);
+    layout->addSpacing(8);
+    layout->addWidget(m_stepLabel);
     layout->addStretch();
     return row;
 }
@@ -179,6 +211,7 @@ QWidget *StepsWindow::buildInputRow()
     m_inputMessage = new QLabel;
     m_inputMessage->setObjectName(QStringLiteral("inputMessage"));
     m_inputMessage->setStyleSheet(QStringLiteral("color: #b00020"));
+    m_inputMessage->setWordWrap(true);
     connect(m_windowEdit, &QLineEdit::returnPressed, this, &StepsWindow::windowTyped);
     connect(m_segmentEdit, &QLineEdit::returnPressed, this, &StepsWindow::segmentTyped);
     m_windowEdit->installEventFilter(this);
@@ -188,22 +221,20 @@ QWidget *StepsWindow::buildInputRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(Steps::tr("Window:")));
-    layout->addWidget(m_windowEdit);
+    layout->addWidget(m_windowEdit, 1);
     layout->addWidget(new QLabel(Steps::tr("Segment:")));
-    layout->addWidget(m_segmentEdit);
+    layout->addWidget(m_segmentEdit, 1);
     if (m_segments.size() > 1) {
         m_segmentPicker = new QComboBox;
         m_segmentPicker->setObjectName(QStringLiteral("segmentPicker"));
         for (const GridSegment &s : m_segments)
             m_segmentPicker->addItem(SegmentText(s));
+        m_segmentPicker->addItem(Steps::tr("All segments together"));
         connect(m_segmentPicker, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-            StepsProblem picked = m_problem;
-            picked.segment = m_segments[static_cast<std::size_t>(index)];
-            setProblem(picked);
+            setPlace(StepPlace{index, m_walk.isOverview(m_place) ? 0 : m_place.step});
         });
         layout->addWidget(m_segmentPicker);
     }
-    layout->addWidget(m_inputMessage, 1);
     return row;
 }
 
@@ -220,6 +251,15 @@ void StepsWindow::buildActions()
     file->addSeparator();
     QAction *quit = file->addAction(Steps::tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
+
+    QMenu *view = menuBar()->addMenu(Steps::tr("&View"));
+    QAction *zoomIn = view->addAction(Steps::tr("Zoom &In"), this, [this] { setZoom(m_zoom + 1); });
+    // Ctrl++ as the platform writes it, and Ctrl+= for the key that bears + on most keyboards.
+    zoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *zoomOut = view->addAction(Steps::tr("Zoom &Out"), this, [this] { setZoom(m_zoom - 1); });
+    zoomOut->setShortcut(QKeySequence(QKeySequence::ZoomOut));
+    QAction *actual = view->addAction(Steps::tr("&Actual Size"), this, [this] { setZoom(1); });
+    actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -237,7 +277,7 @@ bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
         }
         const QKeySequence pressed(keyEvent->keyCombination());
         for (const QAction *action : findChildren<QAction *>())
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            if (action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }
@@ -245,15 +285,39 @@ bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void StepsWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrange();
+}
+
+int StepsWindow::current() const
+{
+    return std::min(m_place.segment, int(m_segments.size()) - 1);
+}
+
+StepsProblem StepsWindow::problem() const
+{
+    return StepsProblem{m_window, m_segments[std::size_t(current())]};
+}
+
+void StepsWindow::setPlace(const StepPlace &place)
+{
+    m_place = m_walk.held(place);
+    refresh();
+}
+
 void StepsWindow::setStep(int step)
 {
-    m_step = std::clamp(step, 0, kStepCount - 1);
-    refresh();
+    setPlace(StepPlace{current(), step});
 }
 
 void StepsWindow::setProblem(const StepsProblem &problem)
 {
-    m_problem = problem;
+    m_window = problem.window;
+    m_segments[std::size_t(current())] = problem.segment;
+    if (m_segmentPicker)
+        m_segmentPicker->setItemText(current(), SegmentText(problem.segment));
     m_pendingEnd.reset();
     m_inputMessage->clear(); // whatever it said was about what came before
     refresh();
@@ -269,85 +333,109 @@ void StepsWindow::cancelPendingEnd()
 
 void StepsWindow::refresh()
 {
-    // While a segment's first end waits for its second, the field shows that end instead of the
-    // segment and its marks, whatever step is looked at meanwhile.
-    const StepsBase base = DrawStepsBase(m_problem, m_step == kStepCount - 1 && !m_pendingEnd, m_pendingEnd);
-    m_axisX = base.scene.AxisX;
-    m_axisY = base.scene.AxisY;
-    m_trace = TraceProblem(m_problem, m_axisX, m_axisY);
-    StepPicture picture;
-    if (!m_pendingEnd) {
-        picture = PictureOfStep(m_trace, m_axisX, m_axisY, m_step);
-        LayOutLabels(picture);
-    }
-    m_field->showStep(base.image, picture, m_axisX, m_axisY);
+    m_frame = FrameAt(m_window, m_segments, m_place, m_pendingEnd);
+    const int AxisX = m_frame.base.scene.AxisX, AxisY = m_frame.base.scene.AxisY;
+    m_field->showStep(m_frame.base.image, m_frame.picture, AxisX, AxisY);
+    m_parameterLine->setState(m_frame.parameters);
+    m_parameterLine->setVisible(!m_frame.overview);
+    m_stepLabel->setText(m_frame.title);
+    m_sentence->setText(m_frame.sentence);
+    m_table->setContent(m_frame.table);
+    if (m_frame.endsShown)
+        m_magnifier->showEnds(m_frame.base.image, m_frame.trace, AxisX, AxisY);
+    m_magnifier->setVisible(m_frame.endsShown);
 
-    // While the new segment waits for its second end nothing of the old one is explained.
-    const int edge = m_pendingEnd ? 0 : EdgeOfStep(m_step);
-    const int done = m_pendingEnd ? 0 : EdgesDone(m_step);
-    ParameterState state;
-    state.tEnter = done > 0 ? m_trace.edges[done - 1].t_enter : 0;
-    state.tLeave = done > 0 ? m_trace.edges[done - 1].t_leave : 1;
-    state.tEnterText = RangeFraction(m_trace, done, true);
-    state.tLeaveText = RangeFraction(m_trace, done, false);
-    if (edge != 0 && m_trace.edges[edge - 1].hasT) {
-        const EdgeStep &e = m_trace.edges[edge - 1];
-        state.t = e.t;
-        const QString fraction = TFraction(e), value = ShortNumber(e.t);
-        state.tText =
-            fraction == value
-                ? value
-                : fraction
-                      + (value.startsWith(QStringLiteral("≈")) ? QStringLiteral(" ") : QStringLiteral(" = "))
-                      + value;
-        state.tColour = EffectColour(e);
-    }
-    m_parameterLine->setState(state);
-
-    m_stepLabel->setText(Steps::tr("Step %1 of %2").arg(m_step + 1).arg(kStepCount));
-    m_sentence->setText(
-        m_pendingEnd
-            ? Steps::tr(
-                  "The new segment starts at %1: click its second end, or press Esc to keep the segment "
-                  "as it was.")
-                  .arg(PointText(QString::number(m_pendingEnd->x), QString::number(m_pendingEnd->y)))
-            : StepSentence(m_trace, m_step));
-    fillTable(edge, done);
-    const bool endsShown = !m_pendingEnd && m_step == kStepCount - 1 && m_trace.visible();
-    if (endsShown)
-        m_magnifier->showEnds(base.image, m_trace, m_axisX, m_axisY);
-    m_magnifier->setVisible(endsShown);
-    m_first->setEnabled(m_step > 0);
-    m_back->setEnabled(m_step > 0);
-    m_next->setEnabled(m_step < kStepCount - 1);
-    m_last->setEnabled(m_step < kStepCount - 1);
+    const bool atFirst = m_place == m_walk.first(), atLast = m_place == m_walk.last();
+    m_first->setEnabled(!atFirst);
+    m_back->setEnabled(!atFirst);
+    m_next->setEnabled(!atLast);
+    m_last->setEnabled(!atLast);
     if (!m_windowEdit->hasFocus())
-        m_windowEdit->setText(WindowText(m_problem.window));
+        m_windowEdit->setText(WindowText(m_window));
     if (!m_segmentEdit->hasFocus())
-        m_segmentEdit->setText(SegmentText(m_problem.segment));
-    if (m_segmentPicker) { // the segment worked, or none when it is not one of the list's
-        const auto listed = std::find_if(m_segments.begin(), m_segments.end(), [this](const GridSegment &s) {
-            return s.p1 == m_problem.segment.p1 && s.p2 == m_problem.segment.p2;
-        });
-        m_segmentPicker->setCurrentIndex(listed == m_segments.end() ? -1 : int(listed - m_segments.begin()));
-    }
+        m_segmentEdit->setText(SegmentText(m_segments[std::size_t(current())]));
+    if (m_segmentPicker)
+        m_segmentPicker->setCurrentIndex(m_place.segment);
+    arrange();
+    // Once the view is laid out anew, at its new size if it changed.
+    QTimer::singleShot(0, this, &StepsWindow::keepCurrentEdgeInView);
 }
 
-void StepsWindow::fillTable(int edge, int done)
+void StepsWindow::arrange()
 {
-    for (int j = 1; j <= 4; ++j) {
-        // A row not yet worked through shows its edge's number only.
-        const QStringList cells = j <= done ? TableRow(m_trace, j) : QStringList{QString::number(j)};
-        for (int c = 0; c < ColumnCount; ++c) {
-            auto *item = new QTableWidgetItem(cells.value(c));
-            if (j == edge) {
-                QColor background = EffectColour(m_trace.edges[j - 1]);
-                background.setAlpha(60);
-                item->setBackground(background);
-            }
-            m_table->setItem(j - 1, c, item);
-        }
+    // The scroll bar's room is kept aside, so that the arrangement does not turn on whether it shows.
+    const int across = m_scroll->width() - m_scroll->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = m_viewLayout->contentsMargins();
+    const int beside = margins.left() + m_field->width() + m_viewLayout->spacing()
+                       + m_panel->minimumSizeHint().width() + margins.right();
+    const auto direction = across >= beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_viewLayout->direction() != direction)
+        m_viewLayout->setDirection(direction);
+}
+
+void StepsWindow::fitToScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize available = screen()->availableGeometry().size();
+    // The window manager's frame, once it is known; before, room for a title bar.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isEmpty())
+        frame = QSize(8, 36);
+    const QSize room = available - frame;
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int chromeWidth = margins.left() + margins.right();
+    const int chromeHeight = margins.top() + margins.bottom() + centralWidget()->layout()->spacing()
+                             + m_first->parentWidget()->sizeHint().height() + menuBar()->sizeHint().height();
+    // As wide as the view would like, within the screen, and then as high as it needs at that width.
+    m_viewLayout->setDirection(QBoxLayout::LeftToRight);
+    const int width = std::min(m_view->sizeHint().width() + chromeWidth, room.width());
+    m_scroll->resize(width - chromeWidth, m_scroll->height());
+    arrange();
+    const int viewWidth = width - chromeWidth - m_scroll->verticalScrollBar()->sizeHint().width();
+    const int viewHeight =
+        m_view->hasHeightForWidth() ? m_view->heightForWidth(viewWidth) : m_view->sizeHint().height();
+    resize(width, std::min(viewHeight + chromeHeight, room.height()));
+}
+
+void StepsWindow::keepCurrentEdgeInView()
+{
+    QRectF interest;
+    if (m_frame.picture.edge != 0) {
+        interest = QRectF(m_frame.picture.edgeLine.p1(), m_frame.picture.edgeLine.p2()).normalized();
+        if (m_frame.picture.normal)
+            interest |= QRectF(m_frame.picture.normal->p1(), m_frame.picture.normal->p2()).normalized();
+    } else {
+        const GridCorners corners = WindowCorners(m_window);
+        const int AxisX = m_frame.base.scene.AxisX, AxisY = m_frame.base.scene.AxisY;
+        interest = QRectF(FieldPixel(AxisX, AxisY, corners[0].x, corners[0].y),
+                          FieldPixel(AxisX, AxisY, corners[2].x, corners[2].y))
+                       .normalized();
     }
+    constexpr int kRoom = 24; // field pixels around it
+    const QRectF zoomed(interest.topLeft() * m_zoom, interest.size() * m_zoom);
+    const QPoint centre = m_field->mapTo(m_view, zoomed.center().toPoint());
+    m_scroll->ensureVisible(centre.x(), centre.y(), int(zoomed.width() / 2) + kRoom * m_zoom,
+                            int(zoomed.height() / 2) + kRoom * m_zoom);
+}
+
+void StepsWindow::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    const bool changed = zoom != m_zoom;
+    m_zoom = zoom;
+    const QFont font = Zoomed(m_baseFont, zoom);
+    centralWidget()->setFont(font);
+    m_field->setZoom(zoom);
+    m_parameterLine->setZoom(zoom);
+    m_magnifier->setZoom(zoom);
+    m_sentence->setMinimumHeight(QFontMetrics(font).lineSpacing() * kSentenceLines);
+    if (!changed)
+        return;
+    StoreZoom(zoom);
+    fitToScreen();
+    arrange();
+    QTimer::singleShot(0, this, &StepsWindow::keepCurrentEdgeInView);
 }
 
 void StepsWindow::pointClicked(const GridPoint &point)
@@ -358,9 +446,7 @@ void StepsWindow::pointClicked(const GridPoint &point)
         refresh();
         return;
     }
-    StepsProblem placed = m_problem;
-    placed.segment = GridSegment{*m_pendingEnd, point};
-    setProblem(placed);
+    setProblem(StepsProblem{m_window, GridSegment{*m_pendingEnd, point}});
 }
 
 void StepsWindow::reportInput(const QString &message)
@@ -376,10 +462,8 @@ void StepsWindow::windowTyped()
     const GridWindow &window = std::get<GridWindow>(parsed);
     if (!WindowOnField(window))
         return reportInput(Steps::tr("Window: %1").arg(WindowOffFieldText()));
-    StepsProblem typed = m_problem;
-    typed.window = window;
     m_windowEdit->clearFocus();
-    setProblem(typed);
+    setProblem(StepsProblem{window, m_segments[std::size_t(current())]});
 }
 
 void StepsWindow::segmentTyped()
@@ -390,73 +474,58 @@ void StepsWindow::segmentTyped()
     const GridSegment &segment = std::get<GridSegment>(parsed);
     if (!SegmentOnField(segment))
         return reportInput(Steps::tr("Segment: %1").arg(SegmentOffFieldText()));
-    StepsProblem typed = m_problem;
-    typed.segment = segment;
     m_segmentEdit->clearFocus();
-    setProblem(typed);
+    setProblem(StepsProblem{m_window, segment});
 }
 
 bool StepsWindow::exportPng(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return reportExportFailure(path, file.errorString());
-    if (!m_view->grab().toImage().save(&file, "PNG")) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reportExportFailure(path, reason);
-    }
-    if (!file.commit())
-        return reportExportFailure(path, file.errorString());
-    return true;
+    const QImage page = StepPageImage(windowTitle(), FrameAt(m_window, m_segments, m_place));
+    const QString failure =
+        WriteWholeFile(path, [&page](QIODevice &file) { return page.save(&file, "PNG"); });
+    return failure.isEmpty() || reportExportFailure(path, failure);
 }
 
 bool StepsWindow::exportPdf(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return reportExportFailure(path, file.errorString());
-    const int shown = m_step;
-    {
+    const QString failure = WriteWholeFile(path, [this](QIODevice &file) {
         QPdfWriter pdf(&file);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setResolution(150);
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(kPageDotsPerInch);
         pdf.setTitle(windowTitle());
         pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
         QPainter painter(&pdf);
-        for (int step = 0; step < kStepCount; ++step) {
-            if (step > 0)
-                pdf.newPage();
-            setStep(step);
-            const QSize size = m_view->size();
-            const QRect page = painter.viewport();
-            const double scale =
-                std::min(double(page.width()) / size.width(), double(page.height()) / size.height());
-            painter.save();
-            painter.scale(scale, scale);
-            m_view->render(&painter);
-            painter.restore();
+        // The page's pixels onto the paper's, whatever rounding the writer gave its page.
+        painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
+        for (StepPlace place = m_walk.first();; place = m_walk.next(place)) {
+            PaintStepPage(painter, windowTitle(), FrameAt(m_window, m_segments, place));
+            if (place == m_walk.last())
+                break;
+            pdf.newPage();
         }
-    }
-    setStep(shown);
-    if (!file.commit())
-        return reportExportFailure(path, file.errorString());
-    return true;
+        return painter.end();
+    });
+    return failure.isEmpty() || reportExportFailure(path, failure);
 }
 
 QString StepsWindow::tableText() const
 {
-    QStringList lines{TableHeader().join(QLatin1Char('\t'))};
-    for (int j = 1; j <= 4; ++j)
-        lines << TableRow(m_trace, j).join(QLatin1Char('\t'));
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (m_frame.overview)
+        return TabSeparated(m_frame.statement, m_frame.table);
+    return TabSeparated(m_frame.statement, PassTable(m_frame.trace, 0, 4));
 }
 
 void StepsWindow::chooseExportPng()
 {
-    const QString path = QFileDialog::getSaveFileName(this, Steps::tr("Export Step as PNG"),
-                                                      QStringLiteral("cyrusbeck-step-%1.png").arg(m_step + 1),
+    const QString name = m_walk.isOverview(m_place) ? QStringLiteral("cyrusbeck-steps-overview.png")
+                         : m_segments.size() > 1
+                             ? QStringLiteral("cyrusbeck-segment-%1-step-%2.png")
+                                   .arg(m_place.segment + 1)
+                                   .arg(m_place.step + 1)
+                             : QStringLiteral("cyrusbeck-step-%1.png").arg(m_place.step + 1);
+    const QString path = QFileDialog::getSaveFileName(this, Steps::tr("Export Step as PNG"), name,
                                                       Steps::tr("PNG images (*.png)"));
     if (!path.isEmpty())
         exportPng(path);

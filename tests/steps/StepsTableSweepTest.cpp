@@ -65,14 +65,18 @@ TEST(stepsTableSweep, EveryRowAndSentenceIsThePassWorkedOutExactly)
     });
 }
 
-// The copy a teacher pastes into a handout: the header, then the rows above, tab-separated.
+// The copy a teacher pastes into a handout: below the problem, the header, then the rows above,
+// tab-separated.
 TEST(stepsTableSweep, TheCopiedTableIsThePassWorkedOutExactly)
 {
     for (const exact::SweepWindow &w : exact::kSweepWindows) {
         const GridWindow window{w.left, w.bottom, w.right, w.top};
         const GridSegment segment{{-10, -8}, {9, 9}};
         StepsWindow steps(window, {segment});
-        const QStringList lines = steps.tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Below the problem stated and an empty line.
+        const QString text = steps.tableText();
+        const QStringList lines =
+            text.mid(text.indexOf(QStringLiteral("\n\n")) + 2).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], TableHeader().join(QLatin1Char('\t')));
         const auto model = exact::Rows(WindowCorners(window), segment.p1, segment.p2);

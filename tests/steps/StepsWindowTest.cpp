@@ -3,7 +3,9 @@
 // exports, both languages, and the scenes a student will try.
 #include "steps/StepsWindow.h"
 #include "steps/EndMagnifier.h"
+#include "steps/StepTable.h"
 #include "steps/StepTexts.h"
+#include "steps/StepsField.h"
 #include "steps/StepsScene.h"
 
 #include "clip/ClipPress.h"
@@ -23,7 +25,6 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -134,7 +135,7 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
         QStringLiteral("The new segment starts at (-6, -5): click its second end, or press Esc to keep the "
                        "segment as it was."));
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(Part<QTableWidget>(window, "table")->item(row, 1)->text(), QString()) << "row " << row;
+        EXPECT_EQ(Part<StepTable>(window, "table")->cellText(row, 1), QString()) << "row " << row;
     EXPECT_EQ(Part<ParameterLine>(window, "parameterLine")->state().tEnter, 0);
     EXPECT_FALSE(Part<ParameterLine>(window, "parameterLine")->state().t);
     // Esc gives the half-placed segment up; the old one is explained again.
@@ -220,14 +221,22 @@ TEST(stepsWindow, MessagesAndThePickerFollowTheProblem)
     EXPECT_EQ(message->text(), QString()) << "after a segment's first end";
     QTest::keyClick(&window, Qt::Key_Escape);
 
+    // The picker follows the walk; a typed segment takes the place of the one being worked.
     EXPECT_EQ(picker->currentIndex(), 0);
-    segmentEdit->setText(QStringLiteral("0, 0, 3, 3"));
-    QTest::keyClick(segmentEdit, Qt::Key_Return);
-    EXPECT_EQ(picker->currentIndex(), 1) << "a typed segment that is the list's second";
+    QTest::keyClick(&window, Qt::Key_End);
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(picker->currentIndex(), 1) << "Next after the first segment's result";
     segmentEdit->setText(QStringLiteral("1, 1, 3, 3"));
     QTest::keyClick(segmentEdit, Qt::Key_Return);
-    EXPECT_EQ(picker->currentIndex(), -1) << "one not in the list";
-    EXPECT_EQ(picker->currentText(), QString());
+    EXPECT_EQ(picker->currentIndex(), 1);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("1, 1, 3, 3"));
+    EXPECT_EQ(window.segments()[1].p1, (GridPoint{1, 1}));
+    EXPECT_EQ(window.segments()[0].p1, kExampleSegment.p1) << "the other segment stays";
+    picker->activated(0); // as a choice from its list
+    EXPECT_TRUE(window.place() == (StepPlace{0, 0}));
+    picker->activated(2);
+    EXPECT_TRUE(window.place() == (StepPlace{2, 0})) << "the overview, its last entry";
+    EXPECT_EQ(Part<QLabel>(window, "stepLabel")->text(), QStringLiteral("All segments together"));
 }
 
 // The menu's shortcuts work from a text field too, even where a line edit has a binding of its own
@@ -302,30 +311,6 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
     // Before the last step nothing green is drawn.
     const QImage before = DrawStepsBase({kExampleWindow, kExampleSegment}, false).image;
     EXPECT_NE(before.pixelColor(240, 322), QColor(0, 128, 0));
-}
-
-TEST(stepsWindow, PngExportIsTheViewAndPdfHasAPageAStep)
-{
-    QTemporaryDir dir;
-    StepsWindow window(kExampleWindow, {kExampleSegment});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.setStep(2);
-    const QString png = dir.filePath(QStringLiteral("step.png"));
-    ASSERT_TRUE(window.exportPng(png));
-    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
-              Part<QWidget>(window, "view")->grab().toImage().convertToFormat(QImage::Format_RGB32));
-
-    const QString pdf = dir.filePath(QStringLiteral("steps.pdf"));
-    ASSERT_TRUE(window.exportPdf(pdf));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    const auto pages =
-        QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
-    EXPECT_EQ(pages, kStepCount);
-    EXPECT_EQ(window.step(), 2) << "the export leaves the view at its step";
 }
 
 // The last step shows each visible end under a magnifier, the press's own pixels enlarged, and says
@@ -424,47 +409,13 @@ TEST(stepsWindow, TheFieldsMarksStayOnTheFieldWhenPrinted)
     EXPECT_EQ(grey, 0);
 }
 
-// A file that cannot be written is said so, naming it and why, and nothing is left behind.
-TEST(stepsWindow, AnExportThatCannotBeWrittenSaysSoAndLeavesNothing)
-{
-    QTemporaryDir dir;
-    StepsWindow window(kExampleWindow, {kExampleSegment});
-    const QString paths[] = {dir.filePath(QStringLiteral("missing/step.png")), dir.path()};
-    for (const QString &path : paths) {
-        for (bool pdf : {false, true}) {
-            MessageBoxSpy spy;
-            spy.closeNext();
-            EXPECT_FALSE(pdf ? window.exportPdf(path) : window.exportPng(path)) << path.toStdString();
-            const MessageBoxSpy::Seen seen = spy.seen();
-            EXPECT_TRUE(seen.shown);
-            EXPECT_EQ(seen.title, QStringLiteral("Export failed"));
-            EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Could not write %1:\n").arg(path)))
-                << seen.text.toStdString();
-            EXPECT_GT(seen.text.size(), QStringLiteral("Could not write %1:\n").arg(path).size())
-                << "a reason follows";
-        }
-    }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-}
-
-TEST(stepsWindow, TheTableCopiesAsTabSeparatedRows)
-{
-    StepsWindow window(kExampleWindow, {kExampleSegment});
-    EXPECT_EQ(window.tableText(),
-              QStringLiteral("edge\tW\tD·N\tW·N\tt\teffect\n"
-                             "1\t(-3, -2)\t54\t-12\t2/9 = 0.2222222222222222\tentering: t_enter := t\n"
-                             "2\t(-3, -7)\t60\t-15\t1/4 = 0.25\tentering: t_enter := t\n"
-                             "3\t(-9, -7)\t-54\t42\t7/9 = 0.7777777777777778\tleaving: t_leave := t\n"
-                             "4\t(-9, -2)\t-60\t45\t3/4 = 0.75\tleaving: t_leave := t\n"));
-}
-
 // The table fills row by row; the sentence says what the step did and why.
 TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
 {
     StepsWindow window(kExampleWindow, {kExampleSegment});
     window.setStep(2);
-    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(1, 4)->text(), QStringLiteral("1/4 = 0.25"));
-    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(2, 4)->text(), QString())
+    EXPECT_EQ(Part<StepTable>(window, "table")->cellText(1, 4), QStringLiteral("1/4 = 0.25"));
+    EXPECT_EQ(Part<StepTable>(window, "table")->cellText(2, 4), QString())
         << "edge 3 is not worked through yet";
     EXPECT_EQ(
         Part<QLabel>(window, "sentence")->text(),
@@ -477,8 +428,7 @@ TEST(stepsWindow, TheTableFillsAndTheSentenceExplains)
         Part<QLabel>(window, "sentence")->text(),
         QStringLiteral("t_enter = 1/4 < t_leave = 3/4: the visible part runs from (-2, -7/4) to (4, 11/4), "
                        "in pixels from (240, 322.5 → 322) to (420, 187.5 → 188)."));
-    EXPECT_EQ(Part<QTableWidget>(window, "table")->item(3, 5)->text(),
-              QStringLiteral("leaving: t_leave := t"));
+    EXPECT_EQ(Part<StepTable>(window, "table")->cellText(3, 5), QStringLiteral("leaving: t_leave := t"));
 }
 
 struct StudentCase

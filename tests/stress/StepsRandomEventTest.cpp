@@ -11,6 +11,7 @@
 #include "RandomRun.h"
 #include "StressSettings.h"
 
+#include "steps/StepsField.h"
 #include "steps/StepsWindow.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"

@@ -316,5 +316,77 @@
         <source>%1 = %2 → %3 = %4; stored %5 → %6: %7</source>
         <translation>%1 = %2 → %3 = %4; в памяти %5 → %6: %7</translation>
     </message>
+    <message>
+        <source>Window: x from %1 to %2, y from %3 to %4; in pixels x from %5 to %6, y from %7 to %8.</source>
+        <translation>Окно: x от %1 до %2, y от %3 до %4; в пикселях x от %5 до %6, y от %7 до %8.</translation>
+    </message>
+    <message>
+        <source>All segments together</source>
+        <translation>Все отрезки вместе</translation>
+    </message>
+    <message>
+        <source>Segment %1 of %2 · Step %3 of %4</source>
+        <translation>Отрезок %1 из %2 · шаг %3 из %4</translation>
+    </message>
+    <message>
+        <source>segment</source>
+        <translation>отрезок</translation>
+    </message>
+    <message>
+        <source>ends</source>
+        <translation>концы</translation>
+    </message>
+    <message>
+        <source>visible part</source>
+        <translation>видимая часть</translation>
+    </message>
+    <message>
+        <source>in pixels</source>
+        <translation>в пикселях</translation>
+    </message>
+    <message>
+        <source>not visible</source>
+        <translation>не виден</translation>
+    </message>
+    <message>
+        <source>Every segment against the window, each visible part drawn green as the program&apos;s press draws it.</source>
+        <translation>Все отрезки и окно; видимая часть каждого отрезка закрашена зелёным так же, как при отсечении в основной программе.</translation>
+    </message>
+    <message>
+        <source>Segment: from %1 to %2, in pixels from %3 to %4; S = %5, D = %6.</source>
+        <translation>Отрезок: от %1 до %2, в пикселях от %3 до %4; S = %5, D = %6.</translation>
+    </message>
+    <message>
+        <source>Result: t_enter = %1, t_leave = %2; the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
+        <translation>Итог: t_enter = %1, t_leave = %2; видимая часть — от %3 до %4, в пикселях от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>Result: t_enter = %1, t_leave = %2; not visible.</source>
+        <translation>Итог: t_enter = %1, t_leave = %2; отрезок не виден.</translation>
+    </message>
+    <message>
+        <source>Segments: %1; visible: %2.</source>
+        <translation>Отрезков: %1; видимых: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>the file could not be written in full</source>
+        <translation>файл не удалось записать полностью</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,131 @@
+#include "StepTable.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+// A cell would rather stand on one line; squeezed, it wraps at its spaces, down to its widest word.
+class Cell : public QLabel
+{
+public:
+    QSize sizeHint() const override
+    {
+        const QSize line = fontMetrics().size(0, text());
+        const int m = 2 * margin();
+        return QSize(line.width() + m, line.height() + m).expandedTo(minimumSizeHint());
+    }
+};
+
+// What reads as one thing stays on one line: a vector's coordinates, an assignment.
+QString KeptTogether(QString text)
+{
+    const QChar noBreak(0x00A0);
+    text.replace(QStringLiteral(" := "), QString(noBreak) + QStringLiteral(":=") + noBreak);
+    int depth = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth > 0 && text[i + 1] == QLatin1Char(' '))
+            text[i + 1] = noBreak;
+    }
+    return text;
+}
+
+const QColor kRuleColour(170, 170, 170);
+const QColor kHeaderColour(232, 232, 232);
+const QColor kCellColour(255, 255, 255);
+
+} // namespace
+
+StepTable::StepTable(QWidget *parent)
+    : QWidget(parent)
+    , m_grid(new QGridLayout(this))
+{
+    // The cells stand a pixel apart on the rules' colour: the rules are the gaps between them.
+    m_grid->setSpacing(1);
+    m_grid->setContentsMargins(1, 1, 1, 1);
+    setAutoFillBackground(true);
+    QPalette rules = palette();
+    rules.setColor(QPalette::Window, kRuleColour);
+    setPalette(rules);
+}
+
+void StepTable::rebuild(int rows, int columns)
+{
+    for (auto &row : m_cells)
+        for (QLabel *cell : row)
+            delete cell;
+    m_cells.assign(std::size_t(rows + 1), {});
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            auto *cell = new Cell;
+            cell->setTextFormat(Qt::PlainText);
+            cell->setWordWrap(true);
+            cell->setMargin(2);
+            cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            cell->setAutoFillBackground(true);
+            if (r == 0) {
+                QFont bold; // only the weight is its own: the size follows the view's, zoomed or not
+                bold.setBold(true);
+                cell->setFont(bold);
+            }
+            m_grid->addWidget(cell, r, c);
+            m_cells[std::size_t(r)].push_back(cell);
+        }
+    }
+    // The widest cells (t, the effect, the visible part) take what width is left.
+    for (int c = 0; c < columns; ++c)
+        m_grid->setColumnStretch(c, 0);
+    if (columns > 0)
+        m_grid->setColumnStretch(columns - 1, 1);
+}
+
+void StepTable::setContent(const TableContent &content)
+{
+    const int columns = int(content.header.size()), rows = int(content.rows.size());
+    if (m_cells.size() != std::size_t(rows + 1) || m_cells.front().size() != std::size_t(columns))
+        rebuild(rows, columns);
+    m_content = content;
+    for (int c = 0; c < columns; ++c)
+        m_cells[0][std::size_t(c)]->setText(content.header.value(c));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            m_cells[std::size_t(r + 1)][std::size_t(c)]->setText(
+                KeptTogether(content.rows[std::size_t(r)].value(c)));
+    colour();
+}
+
+void StepTable::colour()
+{
+    for (std::size_t r = 0; r < m_cells.size(); ++r) {
+        QColor background = r == 0 ? kHeaderColour : kCellColour;
+        if (r > 0 && int(r) - 1 == m_content.highlighted) {
+            // The tint over white, as a solid colour: a cell's background shows no rule through it.
+            const QColor &h = m_content.highlight;
+            const double a = h.alphaF();
+            background = QColor::fromRgbF(float(1 - a + a * h.redF()), float(1 - a + a * h.greenF()),
+                                          float(1 - a + a * h.blueF()));
+        }
+        for (QLabel *cell : m_cells[r]) {
+            QPalette p = cell->palette();
+            p.setColor(QPalette::Window, background);
+            p.setColor(QPalette::WindowText, Qt::black);
+            cell->setPalette(p);
+        }
+    }
+}
+
+QLabel *StepTable::cell(int row, int column) const
+{
+    if (row + 1 < 0 || std::size_t(row + 1) >= m_cells.size() || column < 0
+        || std::size_t(column) >= m_cells[std::size_t(row + 1)].size())
+        return nullptr;
+    return m_cells[std::size_t(row + 1)][std::size_t(column)];
+}
+
+QString StepTable::cellText(int row, int column) const
+{
+    if (row < 0)
+        return m_content.header.value(column);
+    return row < int(m_content.rows.size()) ? m_content.rows[std::size_t(row)].value(column) : QString();
+}

@@ -1,0 +1,14 @@
+// Every file the step view writes is written whole or not at all: into a temporary file beside it,
+// which takes the file's name only once every byte is out. On any failure (a full disk, a write
+// error, a size limit) the name keeps what it held before, or stays free.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// write fills the device and says whether it could. The reason it failed, or an empty string once
+// the file stands whole under its name.
+QString WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
