@@ -63,10 +63,6 @@ void MagnifiedPixels::paintEvent(QPaintEvent *)
 EndMagnifier::EndMagnifier(QWidget *parent)
     : QWidget(parent)
 {
-    // It keeps its place when hidden, so that the window does not grow at the last step.
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const char *names[2] = {"start", "end"};

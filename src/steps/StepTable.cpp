@@ -61,7 +61,7 @@ void StepTable::rebuild(int rows, int columns)
             auto *cell = new Cell;
             cell->setTextFormat(Qt::PlainText);
             cell->setWordWrap(true);
-            cell->setMargin(2);
+            cell->setMargin(1); // narrow: the table stands beside the field on a 1024 pixels wide screen
             cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             cell->setAutoFillBackground(true);
             if (r == 0) {

@@ -128,6 +128,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 6); // every pixel across goes to the field and the table
     layout->addWidget(m_scroll, 1);
     layout->addWidget(buildNavigation());
     setCentralWidget(central);
@@ -412,11 +413,15 @@ void StepsWindow::keepCurrentEdgeInView()
                           FieldPixel(AxisX, AxisY, corners[2].x, corners[2].y))
                        .normalized();
     }
-    constexpr int kRoom = 24; // field pixels around it
+    // Centred on it, with room around it as far as the view allows (an edge longer than the view
+    // keeps its middle, where its normal stands, in view).
+    constexpr int kRoom = 24; // field pixels
     const QRectF zoomed(interest.topLeft() * m_zoom, interest.size() * m_zoom);
     const QPoint centre = m_field->mapTo(m_view, zoomed.center().toPoint());
-    m_scroll->ensureVisible(centre.x(), centre.y(), int(zoomed.width() / 2) + kRoom * m_zoom,
-                            int(zoomed.height() / 2) + kRoom * m_zoom);
+    const QSize view = m_scroll->viewport()->size();
+    m_scroll->ensureVisible(centre.x(), centre.y(),
+                            std::min(int(zoomed.width() / 2) + kRoom * m_zoom, view.width() / 2 - 1),
+                            std::min(int(zoomed.height() / 2) + kRoom * m_zoom, view.height() / 2 - 1));
 }
 
 void StepsWindow::setZoom(int zoom)

@@ -2,6 +2,7 @@
 // the same whatever the screen and the zoom, each stating its problem; the copied table starts
 // with the same statement; and a file that cannot be written whole (a size limit, a missing folder)
 // is said so and leaves nothing under its name, an earlier file of that name as it was.
+#include "ThreeSegments.h"
 #include "steps/StepPage.h"
 #include "steps/StepsField.h"
 #include "steps/StepsWindow.h"
@@ -24,12 +25,6 @@
 #include <cstring>
 
 namespace {
-
-const std::vector<GridSegment> kThreeSegments = {
-    WorkedExampleSegment,
-    {{0, -3}, {7, 9}},  // t_enter = 1/12, t_leave = 1/2
-    {{-6, 5}, {-3, 6}}, // wholly outside
-};
 
 // While it lives, no file of this process may grow beyond the limit: a write past it fails with
 // EFBIG, as on a full disk, instead of ending the process with SIGXFSZ.

@@ -8,6 +8,7 @@
 #include "steps/StepsField.h"
 #include "steps/StepsScene.h"
 
+#include "ThreeSegments.h"
 #include "clip/ClipPress.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
@@ -271,6 +272,27 @@ TEST(stepsWindow, ShortcutsWorkFromATextField)
     }
 }
 
+// The field as the program would draw the scene with its own routines, the press included.
+QImage ProgramsPicture(const GridWindow &window, const std::vector<GridSegment> &segments)
+{
+    toolkit::Canvas canvas(QSize(FieldWidth, FieldHeight));
+    SceneState scene;
+    ClearField(scene, canvas);
+    BuildNodeTable(scene, FieldWidth);
+    const auto px = [](int x) { return static_cast<std::int16_t>(AxisX + GridStep * x); };
+    const auto py = [](int y) { return static_cast<std::int16_t>(AxisY - GridStep * y); };
+    scene.WinX = {px(window.left), px(window.left), px(window.right), px(window.right)};
+    scene.WinY = {py(window.bottom), py(window.top), py(window.top), py(window.bottom)};
+    ResizeSegments(scene, int(segments.size()));
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        scene.Segments.column(int(i)) = {px(segments[i].p1.x), py(segments[i].p1.y), px(segments[i].p2.x),
+                                         py(segments[i].p2.y)};
+    DrawSegments(scene, canvas);
+    DrawClipWindow(scene, canvas);
+    ClipSegments(scene, canvas);
+    return canvas.image();
+}
+
 // The last step's base picture is the program's: the same scene drawn by the program's routines
 // and pressed by its clipping gives the same pixels, green ones included.
 TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
@@ -284,23 +306,10 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
     };
     for (const StepsProblem &p : problems) {
         const QImage steps = DrawStepsBase(p, true).image;
+        EXPECT_EQ(steps, ProgramsPicture(p.window, {p.segment}));
 
-        toolkit::Canvas canvas(QSize(FieldWidth, FieldHeight));
-        SceneState scene;
-        ClearField(scene, canvas);
-        BuildNodeTable(scene, FieldWidth);
-        const auto px = [](int x) { return static_cast<std::int16_t>(AxisX + GridStep * x); };
-        const auto py = [](int y) { return static_cast<std::int16_t>(AxisY - GridStep * y); };
-        scene.WinX = {px(p.window.left), px(p.window.left), px(p.window.right), px(p.window.right)};
-        scene.WinY = {py(p.window.bottom), py(p.window.top), py(p.window.top), py(p.window.bottom)};
-        ResizeSegments(scene, 1);
-        scene.Segments.column(0) = {px(p.segment.p1.x), py(p.segment.p1.y), px(p.segment.p2.x),
-                                    py(p.segment.p2.y)};
-        DrawSegments(scene, canvas);
-        DrawClipWindow(scene, canvas);
-        ClipSegments(scene, canvas);
-        EXPECT_EQ(steps, canvas.image());
-
+        const auto px = [](int x) { return AxisX + GridStep * x; };
+        const auto py = [](int y) { return AxisY - GridStep * y; };
         const std::optional<PixelLine> part =
             ClipSegment(WindowCorners(p.window), AxisX, AxisY, px(p.segment.p1.x), py(p.segment.p1.y),
                         px(p.segment.p2.x), py(p.segment.p2.y));
@@ -311,6 +320,79 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
     // Before the last step nothing green is drawn.
     const QImage before = DrawStepsBase({kExampleWindow, kExampleSegment}, false).image;
     EXPECT_NE(before.pixelColor(240, 322), QColor(0, 128, 0));
+}
+
+// Three segments stepped through end to end with the arrow keys: each one's six steps in turn, the
+// picker and the fields following, then the overview; and back again. End and Home go to the
+// segment's result and set-up first, then to the walk's ends.
+TEST(stepsWindow, SeveralSegmentsAreSteppedThroughEndToEndWithTheArrowKeys)
+{
+    StepsWindow window(kExampleWindow, kThreeSegments);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *label = Part<QLabel>(window, "stepLabel");
+    auto *picker = Part<QComboBox>(window, "segmentPicker");
+    auto *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
+    const auto expectAt = [&](int segment, int step) {
+        EXPECT_EQ(label->text().toStdString(), "Segment " + std::to_string(segment + 1) + " of 3 · Step "
+                                                   + std::to_string(step + 1) + " of 6");
+        EXPECT_EQ(picker->currentIndex(), segment);
+        EXPECT_EQ(segmentEdit->text(), picker->itemText(segment));
+        EXPECT_EQ(window.problem().segment.p1, kThreeSegments[std::size_t(segment)].p1);
+        EXPECT_EQ(window.trace().S.x, kThreeSegments[std::size_t(segment)].p1.x)
+            << "the pass of that segment";
+    };
+    for (int segment = 0; segment < 3; ++segment)
+        for (int step = 0; step < kStepCount; ++step) {
+            SCOPED_TRACE("forward to segment " + std::to_string(segment + 1) + " step "
+                         + std::to_string(step + 1));
+            expectAt(segment, step);
+            QTest::keyClick(&window, Qt::Key_Right);
+        }
+    EXPECT_EQ(label->text(), QStringLiteral("All segments together"));
+    EXPECT_EQ(picker->currentIndex(), 3);
+    EXPECT_FALSE(Part<QPushButton>(window, "next")->isEnabled());
+    EXPECT_FALSE(Part<QPushButton>(window, "last")->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(label->text(), QStringLiteral("All segments together")) << "the overview is the walk's end";
+    for (int segment = 2; segment >= 0; --segment)
+        for (int step = kStepCount - 1; step >= 0; --step) {
+            QTest::keyClick(&window, Qt::Key_Left);
+            SCOPED_TRACE("back to segment " + std::to_string(segment + 1) + " step "
+                         + std::to_string(step + 1));
+            expectAt(segment, step);
+        }
+    EXPECT_FALSE(Part<QPushButton>(window, "back")->isEnabled());
+
+    window.setPlace({1, 2});
+    QTest::keyClick(&window, Qt::Key_End);
+    expectAt(1, kStepCount - 1);
+    QTest::keyClick(&window, Qt::Key_End);
+    EXPECT_EQ(label->text(), QStringLiteral("All segments together"));
+    window.setPlace({1, 2});
+    QTest::keyClick(&window, Qt::Key_Home);
+    expectAt(1, 0);
+    QTest::keyClick(&window, Qt::Key_Home);
+    expectAt(0, 0);
+}
+
+// The overview: every segment with its green part as the program's press draws them all, and a row
+// a segment with its range and its visible part.
+TEST(stepsWindow, TheOverviewShowsEverySegmentAsTheProgramsPressDrawsThem)
+{
+    StepsWindow window(kExampleWindow, kThreeSegments);
+    window.setPlace({3, 0});
+    EXPECT_TRUE(window.frame().overview);
+    EXPECT_EQ(window.frame().base.image, ProgramsPicture(kExampleWindow, kThreeSegments));
+    const auto *table = Part<StepTable>(window, "table");
+    EXPECT_EQ(table->content().rows.size(), 3u);
+    EXPECT_EQ(table->cellText(0, 4), QStringLiteral("(-2, -7/4) – (4, 11/4)"));
+    EXPECT_EQ(table->cellText(1, 2), QStringLiteral("1/12"));
+    EXPECT_EQ(table->cellText(2, 4), QStringLiteral("not visible"));
+    EXPECT_TRUE(
+        Part<QLabel>(window, "sentence")->text().endsWith(QStringLiteral("Segments: 3; visible: 2.")));
+    EXPECT_FALSE(Part<QWidget>(window, "parameterLine")->isVisibleTo(&window)) << "no single range to show";
 }
 
 // The last step shows each visible end under a magnifier, the press's own pixels enlarged, and says
