@@ -17,11 +17,13 @@ public:
     }
 };
 
-// What reads as one thing stays on one line: a vector's coordinates, an assignment.
+// What reads as one thing stays on one line: a vector's coordinates, an assignment; a dash between
+// two points stays with the first.
 QString KeptTogether(QString text)
 {
     const QChar noBreak(0x00A0);
     text.replace(QStringLiteral(" := "), QString(noBreak) + QStringLiteral(":=") + noBreak);
+    text.replace(QStringLiteral(" – "), QString(noBreak) + QStringLiteral("– "));
     int depth = 0;
     for (int i = 0; i + 1 < text.size(); ++i) {
         depth += text[i] == QLatin1Char('(') ? 1 : text[i] == QLatin1Char(')') ? -1 : 0;

@@ -111,8 +111,8 @@ std::string StepsHelpText()
              "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from "
            + n(end.left) + " to " + n(end.right) + ",\n" + "                         y from " + n(end.bottom)
            + " to " + n(end.top)
-           + "; may be repeated, to pick one from\n"
-             "                         the list\n"
+           + "; may be repeated: the segments are\n"
+             "                         stepped through in turn, then shown together\n"
              "  -h, --help             print this help and exit\n"
              "  -v, --version          print the version and exit\n"
              "An option's value may also follow it as the next argument: --window "
@@ -123,7 +123,10 @@ std::string StepsHelpText()
            + sides(WorkedExampleWindow) + " and segment\n" + ends(WorkedExampleSegment)
            + ". The window and the segment can also be placed on the field with the\n"
              "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
-             "move through the steps.\n"
+             "move through the steps: Right after a segment's result goes on to the next\n"
+             "segment, and End from a result to all segments together. Ctrl++ and Ctrl+-\n"
+             "zoom the view by whole factors for a projector, Ctrl+0 sets it back; the zoom\n"
+             "is kept for the next start.\n"
              "\n"
              "Exit status:\n"
              "  0  the window was closed\n"

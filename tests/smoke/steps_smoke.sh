@@ -39,14 +39,15 @@ done
 [ -x "$program" ] || cannot_start "no program at $program"
 [ -x "$checker" ] || cannot_start "no pixel checker at $checker"
 
-# The window is 1242 pixels wide (the field and the table beside it): a 1280 × 1024 screen holds it.
+# A classroom projector's 1024 × 768: the whole window must fit on it.
 give_up() { fail "$@"; }
-screen=1280x1024x24
+screen=1024x768x24
 . "$(dirname "${BASH_SOURCE[0]}")/xdisplay.sh"
 echo "steps_smoke: display $DISPLAY"
 
-# No arguments: the worked example, window (-2, -2)-(4, 3) and segment (-5, -4)-(7, 5).
-LANGUAGE=en QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+# No arguments: the worked example, window (-2, -2)-(4, 3) and segment (-5, -4)-(7, 5). Its
+# settings (the zoom) in the scratch folder, so that neither the user's nor an earlier run's apply.
+LANGUAGE=en QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 
@@ -70,6 +71,8 @@ WY=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
 WW=$(awk '/^ *Width:/ {print $2}' <<<"$info")
 WH=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 echo "steps_smoke: window $window, client area ${WW}x${WH} at ($WX, $WY)"
+((WX >= 0 && WY >= 0 && WX + WW <= 1024 && WY + WH <= 768)) \
+  || fail "the window's client area ${WW}x${WH} at ($WX, $WY) does not fit the 1024 × 768 screen"
 
 # The field is found by its red axes, which cross at its pixel (300, 270), once it is painted.
 axes_shown() {
