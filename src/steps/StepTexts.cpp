@@ -1,5 +1,6 @@
 #include "StepTexts.h"
 
+#include "ExactValues.h"
 #include "field/Field.h"
 #include "trace/PassWords.h"
 #include "trace/TraceNumbers.h"
@@ -21,15 +22,6 @@ QString Number(double v)
 QString VectorText(const GridVector &v)
 {
     return PointText(Number(v.x), Number(v.y));
-}
-
-// The last edge up to afterEdge (1..4) whose action was the given one, or 0.
-int LastEdgeWith(const ClipTrace &trace, int afterEdge, EdgeAction action)
-{
-    for (int j = afterEdge; j >= 1; --j)
-        if (trace.edges[j - 1].action == action)
-            return j;
-    return 0;
 }
 
 QString EdgeSentence(const ClipTrace &trace, int j)
@@ -200,14 +192,7 @@ QString EffectText(const ClipTrace &trace, int j)
 
 QString RangeFraction(const ClipTrace &trace, int afterEdge, bool enter)
 {
-    const int rejected = LastEdgeWith(trace, afterEdge, EdgeAction::Reject);
-    const int set = LastEdgeWith(trace, afterEdge, enter ? EdgeAction::Enter : EdgeAction::Leave);
-    if (rejected > 0
-        && rejected >= set) // a rejection sets the range to [1, 0], and no edge after it moves it
-        return enter ? QStringLiteral("1") : QStringLiteral("0");
-    if (set == 0)
-        return enter ? QStringLiteral("0") : QStringLiteral("1");
-    return TFraction(trace.edges[set - 1]);
+    return QString::fromStdString(FractionText(RangeValue(trace, afterEdge, enter)));
 }
 
 QString ShortNumber(double v)
@@ -219,25 +204,6 @@ QString ShortNumber(double v)
 }
 
 namespace {
-
-// A visible end's coordinate exactly: a moved end is S + t·D with t = -W·N / D·N, so its
-// coordinates are fractions over that D·N.
-Fraction ExactEnd(const ClipTrace &trace, bool start, bool vertical)
-{
-    const double value =
-        vertical ? (start ? trace.part.y1 : trace.part.y2) : (start ? trace.part.x1 : trace.part.x2);
-    const int set = LastEdgeWith(trace, 4, start ? EdgeAction::Enter : EdgeAction::Leave);
-    return FractionNear(value, set > 0 ? std::fabs(trace.edges[set - 1].DN) : 1);
-}
-
-// axis + 30·v for x, axis - 30·v for y, exactly.
-Fraction ExactPixel(const Fraction &v, bool vertical, int AxisX, int AxisY)
-{
-    const double sign = vertical ? -1 : 1;
-    const double axis = vertical ? AxisY : AxisX;
-    return LowestTerms(axis * double(v.denominator) + sign * GridStep * double(v.numerator),
-                       double(v.denominator));
-}
 
 // A fraction as a decimal where it ends ("317.5"), else as it is ("1253/3").
 QString ExactDecimal(const Fraction &f)

@@ -17,23 +17,25 @@ struct KindCase
     std::set<ProblemKind> kinds; // every kind it is of
 };
 
-constexpr GridWindow kWindow{-2, -2, 4, 3};
+constexpr GridWindow kKindsWindow{-2, -2, 4, 3};
 
 const KindCase kKindCases[] = {
-    {"CrossingTwoEdges", {kWindow, {{-5, -4}, {7, 5}}}, {ProblemKind::Crossing, ProblemKind::HalfPixel}},
-    {"CrossingWithoutHalves", {kWindow, {{-4, 0}, {6, 0}}}, {ProblemKind::Crossing}},
-    {"StartsInside", {kWindow, {{0, 0}, {6, 1}}}, {ProblemKind::StartsInside}},
-    {"EndsInside", {kWindow, {{-6, 1}, {0, 0}}}, {ProblemKind::EndsInside}},
-    {"WhollyInside", {kWindow, {{0, 0}, {1, 1}}}, {ProblemKind::Inside}},
-    {"ParallelBelow", {kWindow, {{-6, -5}, {8, -5}}}, {ProblemKind::ParallelOutside}},
-    {"ParallelRightOfIt", {kWindow, {{6, -6}, {6, 7}}}, {ProblemKind::ParallelOutside}},
-    {"BeyondTheEnd", {kWindow, {{-6, 5}, {-3, 6}}}, {ProblemKind::TBeyond}},
-    {"EntersAfterItLeaves", {kWindow, {{-4, 1}, {1, 6}}}, {ProblemKind::EnterAfterLeave}},
-    {"AlongTheBottomEdge", {kWindow, {{-5, -2}, {1, -2}}}, {ProblemKind::AlongEdge, ProblemKind::EndsInside}},
+    {"CrossingTwoEdges", {kKindsWindow, {{-5, -4}, {7, 5}}}, {ProblemKind::Crossing, ProblemKind::HalfPixel}},
+    {"CrossingWithoutHalves", {kKindsWindow, {{-4, 0}, {6, 0}}}, {ProblemKind::Crossing}},
+    {"StartsInside", {kKindsWindow, {{0, 0}, {6, 1}}}, {ProblemKind::StartsInside}},
+    {"EndsInside", {kKindsWindow, {{-6, 1}, {0, 0}}}, {ProblemKind::EndsInside}},
+    {"WhollyInside", {kKindsWindow, {{0, 0}, {1, 1}}}, {ProblemKind::Inside}},
+    {"ParallelBelow", {kKindsWindow, {{-6, -5}, {8, -5}}}, {ProblemKind::ParallelOutside}},
+    {"ParallelRightOfIt", {kKindsWindow, {{6, -6}, {6, 7}}}, {ProblemKind::ParallelOutside}},
+    {"BeyondTheEnd", {kKindsWindow, {{-6, 5}, {-3, 6}}}, {ProblemKind::TBeyond}},
+    {"EntersAfterItLeaves", {kKindsWindow, {{-4, 1}, {1, 6}}}, {ProblemKind::EnterAfterLeave}},
+    {"AlongTheBottomEdge",
+     {kKindsWindow, {{-5, -2}, {1, -2}}},
+     {ProblemKind::AlongEdge, ProblemKind::EndsInside}},
     {"OnTheBottomEdgesLineBeyondIt",
-     {kWindow, {{6, -2}, {8, -2}}},
+     {kKindsWindow, {{6, -2}, {8, -2}}},
      {ProblemKind::AlongEdge, ProblemKind::TBeyond}},
-    {"AStoredValueJustBelowAHalfIsNoHalf", {kWindow, {{0, -3}, {7, 9}}}, {ProblemKind::Crossing}},
+    {"AStoredValueJustBelowAHalfIsNoHalf", {kKindsWindow, {{0, -3}, {7, 9}}}, {ProblemKind::Crossing}},
 };
 
 TEST(problemKinds, EachKindIsAPredicateOnThePass)

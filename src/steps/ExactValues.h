@@ -1,0 +1,31 @@
+// The pass's results as exact fractions, read from its record: an edge's t, t_enter and t_leave
+// after an edge, the visible part's ends and their pixel values before any rounding. Pure C++.
+#pragma once
+
+#include "clip/CyrusBeck.h"
+#include "trace/TraceNumbers.h"
+
+// t = -W·N / D·N of an edge that has one, in lowest terms.
+Fraction EdgeT(const EdgeStep &edge);
+
+// t_enter or t_leave as edges 1..afterEdge (0 for before the first) leave it: the t that set it, 0
+// or 1 at the start, and 1 and 0 once a rejection has set them.
+Fraction RangeValue(const ClipTrace &trace, int afterEdge, bool enter);
+
+// A visible end's coordinate, x (vertical false) or y: a moved end is S + t·D with t = -W·N / D·N,
+// so its coordinates are fractions over that D·N.
+Fraction ExactEnd(const ClipTrace &trace, bool start, bool vertical);
+// axis + 30·v for x, axis - 30·v for y, exactly.
+Fraction ExactPixel(const Fraction &v, bool vertical, int AxisX, int AxisY);
+
+// The double a fraction is stored as, as the pass stores a quotient: formed in the Extended type.
+double StoredValue(const Fraction &f);
+
+inline bool operator==(const Fraction &a, const Fraction &b)
+{
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+inline bool operator!=(const Fraction &a, const Fraction &b)
+{
+    return !(a == b);
+}

@@ -1,0 +1,454 @@
+// Practice: what a cell accepts, and each edge's row checked cell by cell with the usual mistakes
+// named, including where a mistake coincides with the right answer or with another mistake; and
+// the end of a problem, the pixel halves among it.
+#include "steps/PracticeCheck.h"
+#include "steps/StepsProblem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = Answer::Kind;
+
+struct ReadCase
+{
+    const char *text;
+    Kind kind;
+    std::int64_t numerator = 0, denominator = 1; // for a whole number or a fraction
+    double decimal = 0;                          // for a decimal (denominator 0)
+};
+
+const ReadCase kReadCases[] = {
+    {"2/9", Kind::Number, 2, 9},
+    {"-3/4", Kind::Number, -3, 4},
+    {"4/18", Kind::Number, 2, 9},
+    {" 2 / 9 ", Kind::Number, 2, 9},
+    {"- 3/4", Kind::Number, -3, 4},
+    {"\xE2\x88\x92"
+     "3/4",
+     Kind::Number, -3, 4}, // U+2212
+    {"3/-4", Kind::Number, -3, 4},
+    {"7", Kind::Number, 7, 1},
+    {"+7", Kind::Number, 7, 1},
+    {"-2147483647", Kind::Number, -2147483647, 1},
+    {"0.2222222222222222", Kind::Number, 0, 0, 0.2222222222222222},
+    {"0,25", Kind::Number, 0, 0, 0.25},
+    {"-1.75", Kind::Number, 0, 0, -1.75},
+    {"", Kind::Blank},
+    {"   ", Kind::Blank},
+    {"1/0", Kind::Unreadable},
+    {"1 1/2", Kind::Unreadable},
+    {"2147483648", Kind::Unreadable},
+    {"1/2147483648", Kind::Unreadable},
+    {"3/", Kind::Unreadable},
+    {"abc", Kind::Unreadable},
+    {"1e3", Kind::Unreadable},
+    {"5.", Kind::Unreadable},
+};
+
+TEST(practiceAnswers, ACellTakesFractionsWholeNumbersAndStoredDecimals)
+{
+    for (const ReadCase &c : kReadCases) {
+        SCOPED_TRACE(c.text);
+        const Answer a = ReadNumberAnswer(c.text);
+        ASSERT_EQ(a.kind, c.kind);
+        if (c.kind != Kind::Number)
+            continue;
+        if (c.denominator == 0) {
+            ASSERT_TRUE(a.decimal);
+            EXPECT_EQ(*a.decimal, c.decimal);
+        } else {
+            EXPECT_FALSE(a.decimal);
+            EXPECT_EQ(a.exact.numerator, c.numerator);
+            EXPECT_EQ(a.exact.denominator, c.denominator);
+        }
+    }
+    EXPECT_EQ(ReadNumberAnswer("2/9", true).kind, Kind::Unreadable) << "D·N and W·N are whole";
+    EXPECT_EQ(ReadNumberAnswer("1.5", true).kind, Kind::Unreadable);
+    for (const char *noT : {"—", "-", "–", "no t", "No T", "нет"})
+        EXPECT_EQ(ReadTAnswer(noT, {"no t", "нет"}).kind, Kind::NoT) << noT;
+    EXPECT_EQ(ReadTAnswer("none", {"no t"}).kind, Kind::Unreadable);
+    struct VectorCase
+    {
+        const char *text;
+        Kind kind;
+        int x = 0, y = 0;
+    } vectors[] = {
+        {"(-3, -2)", Kind::Number, -3, -2}, {"-3, -2", Kind::Number, -3, -2}, {"-3 -2", Kind::Number, -3, -2},
+        {"(−3; −2)", Kind::Number, -3, -2}, {"( 4 ,5 )", Kind::Number, 4, 5}, {"", Kind::Blank},
+        {"(-3, -2", Kind::Unreadable},      {"(1.5, 2)", Kind::Unreadable},   {"1", Kind::Unreadable},
+        {"1, 2, 3", Kind::Unreadable}};
+    for (const auto &v : vectors) {
+        const VectorAnswer a = ReadVectorAnswer(v.text);
+        EXPECT_EQ(a.kind, v.kind) << v.text;
+        if (v.kind == Kind::Number) {
+            EXPECT_TRUE(a.x == v.x && a.y == v.y) << v.text;
+        }
+    }
+}
+
+// A row as a student fills it in: the right one of the worked example's edge unless changed.
+struct Row
+{
+    const char *w = nullptr, *dn = nullptr, *wn = nullptr, *t = nullptr;
+    std::optional<EdgeCase> edgeCase = std::nullopt;
+    std::optional<EdgeAction> action = std::nullopt;
+};
+
+struct MistakeCase
+{
+    const char *name;
+    GridSegment segment;
+    int edge;
+    Row row; // the cells given; the others are the right ones
+    RowCell cell;
+    Verdict verdict;
+    Mistake mistake;
+};
+
+using C = EdgeCase;
+using A = EdgeAction;
+const GridSegment kExample = WorkedExampleSegment; // edge 1: W (-3, -2), D·N 54, W·N -12, t 2/9, entering
+const GridSegment kBeyond{{-6, 5}, {-3, 6}};       // edge 2 entering t = 4/3: rejected; edge 3 leaving t = -2
+const GridSegment kFromInside{
+    {0, -3}, {7, 9}}; // edge 2 entering t = -2/7 < t_enter = 1/12; edge 4 t = 4/7 > t_leave = 1/2
+const GridSegment kToTheLeftEdge{{-5, 0}, {-2, 0}};   // edge 2 entering t = 1
+const GridSegment kFromTheRightEdge{{4, 0}, {7, 1}};  // edge 4 leaving t = 0
+const GridSegment kAlongTheBottom{{-5, -2}, {1, -2}}; // edge 1 parallel, W·N = 0
+const GridSegment kBelow{{-6, -5}, {8, -5}};          // edges 1 and 3 parallel
+const GridSegment kThroughCorners{{-8, -7}, {10, 8}}; // edge 2 t = 1/3 = t_enter: a tie
+
+const MistakeCase kMistakeCases[] = {
+    {"RightRow", kExample, 1, {}, RowCell::Effect, Verdict::Right, Mistake::None},
+    // W = S - Vj.
+    {"WReversed", kExample, 1, {"(3, 2)"}, RowCell::W, Verdict::Wrong, Mistake::VjMinusS},
+    {"WFromTheOtherEnd", kExample, 1, {"(-9, -2)"}, RowCell::W, Verdict::Wrong, Mistake::OtherEnd},
+    {"WFromTheOtherEndGivesTheRightWN",
+     kExample,
+     1,
+     {"(-9, -2)"},
+     RowCell::WN,
+     Verdict::Right,
+     Mistake::None},
+    {"WOtherwise", kExample, 1, {"(1, 1)"}, RowCell::W, Verdict::Wrong, Mistake::Givens},
+    {"WUnreadable", kExample, 1, {"(1.5, 2)"}, RowCell::W, Verdict::Unreadable, Mistake::None},
+    {"WBlank", kExample, 1, {""}, RowCell::W, Verdict::Blank, Mistake::None},
+    // D·N.
+    {"DNReversed", kExample, 1, {nullptr, "-54"}, RowCell::DN, Verdict::Wrong, Mistake::Reversed},
+    {"DNOtherwise", kExample, 1, {nullptr, "50"}, RowCell::DN, Verdict::Wrong, Mistake::Givens},
+    {"DNZeroOfAParallelEdge", kBelow, 1, {nullptr, "0"}, RowCell::DN, Verdict::Right, Mistake::None},
+    // W·N.
+    {"WNFromAReversedW",
+     kExample,
+     1,
+     {"(3, 2)", nullptr, "12"},
+     RowCell::WN,
+     Verdict::Wrong,
+     Mistake::VjMinusS},
+    {"WNNormalReversed",
+     kExample,
+     1,
+     {nullptr, nullptr, "12"},
+     RowCell::WN,
+     Verdict::Wrong,
+     Mistake::NormalReversed},
+    {"WNFromYourW", kExample, 1, {"(1, 1)", nullptr, "6"}, RowCell::WN, Verdict::Wrong, Mistake::FromYourW},
+    {"WNOtherwise", kExample, 1, {nullptr, nullptr, "7"}, RowCell::WN, Verdict::Wrong, Mistake::Givens},
+    // t = -W·N / D·N.
+    {"TFourEighteenths",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "4/18"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"TStoredDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "0.2222222222222222"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"TShortDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "0.22"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::Givens},
+    {"TMinusDropped",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"TMinusDroppedDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-0.2222222222222222"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"TUpsideDown",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "9/2"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::UpsideDown},
+    {"TUpsideDownNegated",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-4.5"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::UpsideDown},
+    // Carried from a wrong D·N, though it is the minus dropped too: carried first.
+    {"TFromYourDN",
+     kExample,
+     1,
+     {nullptr, "-54", nullptr, "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"TFromYourWN",
+     kExample,
+     1,
+     {nullptr, nullptr, "12", "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourWN},
+    {"TFromBoth",
+     kExample,
+     1,
+     {nullptr, "50", "-10", "1/5"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDNAndWN},
+    // t = 1: upside down is t itself; -1 is the minus dropped.
+    {"TOneNegated",
+     kToTheLeftEdge,
+     2,
+     {nullptr, nullptr, nullptr, "-1"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"NoTOfAParallelEdge",
+     kBelow,
+     1,
+     {nullptr, nullptr, nullptr, "—"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"NoTInWords", kBelow, 1, {nullptr, nullptr, nullptr, "no t"}, RowCell::T, Verdict::Right, Mistake::None},
+    {"ATOfAParallelEdge",
+     kBelow,
+     1,
+     {nullptr, nullptr, nullptr, "1/2"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::NoTWhenParallel},
+    {"NoTWhereThereIsOne",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "—"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::TWhenNotParallel},
+    {"NoTFromYourDN",
+     kExample,
+     1,
+     {nullptr, "0", nullptr, "—"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"TUnreadable",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "1/0"},
+     RowCell::T,
+     Verdict::Unreadable,
+     Mistake::None},
+    // The effect.
+    {"EnteringAndLeavingSwapped",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::CaseSwapped},
+    {"EffectFromYourDN",
+     kExample,
+     1,
+     {nullptr, "-54", nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"EffectFromYourT",
+     kExample,
+     2,
+     {nullptr, nullptr, nullptr, "1/5", C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::FromYourT},
+    {"TEnterNotRaised",
+     kExample,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"TEnterLowered",
+     kFromInside,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"TLeaveRaised",
+     kFromInside,
+     4,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"AnEnteringTBeyondOneKept",
+     kBeyond,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OutsideKept},
+    {"AnEnteringTBeyondOneKeptAndMaxMinSwapped",
+     kBeyond,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwappedAndOutsideKept},
+    {"ALeavingTBelowZeroKept",
+     kBeyond,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OutsideKept},
+    {"RejectedAgainIsRejected",
+     kBeyond,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Reject},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"AnEnteringTOfOneRejectsNothing",
+     kToTheLeftEdge,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::BoundaryRejectsNothing},
+    {"ALeavingTOfZeroRejectsNothing",
+     kFromTheRightEdge,
+     4,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::BoundaryRejectsNothing},
+    {"OnTheEdgesLineIsInside",
+     kAlongTheBottom,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Parallel, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OnTheLineIsInside},
+    {"ATieMayBeNoChange",
+     kThroughCorners,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"ATieMayBeTheAssignment",
+     kThroughCorners,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"AnEffectThatIsNoneOfThese",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::Givens},
+};
+
+std::string Coordinates(const GridVector &v)
+{
+    return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")";
+}
+
+std::string Whole(double v)
+{
+    return std::to_string(static_cast<long long>(v));
+}
+
+TEST(practiceCheck, EachCellIsRightOrTheMistakeIsNamed)
+{
+    for (const MistakeCase &c : kMistakeCases) {
+        SCOPED_TRACE(c.name);
+        const ClipTrace trace =
+            TraceProblem(StepsProblem{WorkedExampleWindow, c.segment}, FieldAxisX, FieldAxisY);
+        const EdgeStep &e = trace.edges[c.edge - 1];
+        const EdgeEffect effect = EffectOfEdge(trace, c.edge);
+        RowAnswer answer;
+        answer.w = c.row.w ? c.row.w : Coordinates(e.W);
+        answer.dn = c.row.dn ? c.row.dn : Whole(e.DN);
+        answer.wn = c.row.wn ? c.row.wn : Whole(e.WN);
+        answer.t = c.row.t ? c.row.t : e.hasT ? FractionText(LowestTerms(-e.WN, e.DN)) : "—";
+        answer.edgeCase = c.row.edgeCase ? c.row.edgeCase : effect.edgeCase;
+        answer.action = c.row.action ? c.row.action : effect.action;
+        answer.noTWords = {"no t"};
+        const RowVerdict verdict = CheckRow(trace, c.edge, answer);
+        EXPECT_EQ(int(verdict[c.cell].verdict), int(c.verdict));
+        EXPECT_EQ(int(verdict[c.cell].mistake), int(c.mistake));
+    }
+}
+
+TEST(practiceCheck, TheEndOfAProblem)
+{
+    const auto check = [](const GridSegment &segment, const ResultAnswer &answer) {
+        return CheckResult(TraceProblem(StepsProblem{WorkedExampleWindow, segment}, FieldAxisX, FieldAxisY),
+                           FieldAxisX, FieldAxisY, answer);
+    };
+    ResultAnswer example{"1/4", "3/4", true, {"-2", "-7/4", "4", "11/4"}, {"240", "322", "420", "188"}};
+    EXPECT_TRUE(check(kExample, example).right());
+    example.tEnter = "0.25";
+    example.ends[1] = "-1.75";
+    EXPECT_TRUE(check(kExample, example).right()) << "decimals that read back as the stored values";
+    // 322.5 stored exactly: the half goes to the even pixel alone.
+    example.pixels[1] = "323";
+    EXPECT_EQ(check(kExample, example)[ResultCell::StartPixelY], Verdict::Wrong);
+    example.pixels[1] = "322";
+    example.visible = false;
+    EXPECT_EQ(check(kExample, example)[ResultCell::Visible], Verdict::Wrong);
+    example.tLeave = "1/0";
+    EXPECT_FALSE(check(kExample, example).readable());
+
+    // x = 7/12 gives 317.5 exactly, but the stored value is just below it: both neighbours count.
+    ResultAnswer below{"1/12", "1/2", true, {"7/12", "-2", "7/2", "3"}, {"317", "330", "405", "180"}};
+    EXPECT_TRUE(check(kFromInside, below).right());
+    below.pixels[0] = "318";
+    EXPECT_TRUE(check(kFromInside, below).right());
+    below.pixels[0] = "316";
+    EXPECT_EQ(check(kFromInside, below)[ResultCell::StartPixelX], Verdict::Wrong);
+
+    // Not visible: the ends are not asked.
+    const ResultVerdict hidden = check(kBeyond, ResultAnswer{"1", "0", false, {}, {}});
+    EXPECT_TRUE(hidden.right());
+    EXPECT_EQ(check(kBeyond, ResultAnswer{"1", "", false, {}, {}})[ResultCell::TLeave], Verdict::Blank);
+}
+
+} // namespace
