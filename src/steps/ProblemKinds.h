@@ -44,5 +44,8 @@ int UniformInt(std::mt19937 &random, int lo, int hi);
 // of two distinct ends on it, whose pass is of that kind.
 StepsProblem DrawProblem(std::mt19937 &random, ProblemKind kind);
 
+// A worksheet's problems, at most.
+constexpr int kMaxWorksheetProblems = 100;
+
 // The first count problems of a seed: of the kind, or each of a kind drawn in turn.
 std::vector<StepsProblem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind);

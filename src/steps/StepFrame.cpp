@@ -1,6 +1,9 @@
 #include "StepFrame.h"
 
+#include "PracticeSheet.h"
 #include "StepTexts.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -118,7 +121,7 @@ StepFrame OverviewFrame(const GridWindow &window, const std::vector<GridSegment>
 } // namespace
 
 StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
-                  const std::optional<GridPoint> &pendingEnd)
+                  const std::optional<GridPoint> &pendingEnd, const PracticeView *practice)
 {
     const int count = int(segments.size());
     if (place.segment == count && !pendingEnd)
@@ -127,11 +130,14 @@ StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segm
     StepFrame frame;
     const GridSegment &segment = segments[std::size_t(std::min(place.segment, count - 1))];
     const bool result = place.step == kStepCount - 1;
-    frame.base = DrawStepsBase(window, {segment}, result && !pendingEnd, pendingEnd);
+    frame.withheld = practice && !pendingEnd && !practice->sheet->stepSettled(place.step);
+    frame.base = DrawStepsBase(window, {segment}, result && !pendingEnd && !frame.withheld, pendingEnd);
     const int AxisX = frame.base.scene.AxisX, AxisY = frame.base.scene.AxisY;
     frame.trace = TraceOf(window, segment, AxisX, AxisY);
     frame.title = Title(count, place);
-    frame.statement = SegmentStatement(window, frame.trace, AxisX, AxisY);
+    frame.statement = practice && !practice->sheet->resultSettled()
+                          ? GivensStatement(window, frame.trace, AxisX, AxisY)
+                          : SegmentStatement(window, frame.trace, AxisX, AxisY);
     if (pendingEnd) {
         // While the new segment waits for its second end nothing of the old one is explained.
         frame.parameters = ParametersAt(frame.trace, 0, 0);
@@ -141,9 +147,28 @@ StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segm
         frame.table = PassTable(frame.trace, 0, 0);
         return frame;
     }
-    frame.picture = PictureOfStep(frame.trace, AxisX, AxisY, place.step);
-    LayOutLabels(frame.picture);
     const int edge = EdgeOfStep(place.step), done = EdgesDone(place.step);
+    frame.picture = PictureOfStep(frame.trace, AxisX, AxisY, place.step, frame.withheld);
+    LayOutLabels(frame.picture);
+    if (frame.withheld) {
+        const int worked = edge != 0 ? edge - 1 : 4;
+        frame.parameters = ParametersAt(frame.trace, 0, worked);
+        frame.sentence =
+            edge != 0 ? Steps::tr("Work edge %1 out: W = S − V%1, D·N and W·N with N%1, t = −W·N / D·N "
+                                  "where D·N ≠ 0, and what the edge does. Then Check, or Show.")
+                            .arg(edge)
+                      : Steps::tr("Now the result: t_enter, t_leave, whether a part is visible, and "
+                                  "where its ends are, in grid units and in pixels. Then Check, or "
+                                  "Show.");
+        frame.table = PassTable(frame.trace, 0, worked);
+        if (edge != 0) {
+            QStringList &row = frame.table.rows[std::size_t(edge - 1)];
+            const QStringList &typed = practice->typed[std::size_t(edge - 1)];
+            for (int c = 1; c < row.size(); ++c)
+                row[c] = typed.value(c - 1);
+        }
+        return frame;
+    }
     frame.parameters = ParametersAt(frame.trace, edge, done);
     frame.sentence = StepSentence(frame.trace, place.step);
     frame.table = PassTable(frame.trace, edge, done);
@@ -188,6 +213,22 @@ QStringList SegmentStatement(const GridWindow &window, const ClipTrace &trace, i
                           EndPixelText(trace.start), EndPixelText(trace.end));
     else
         lines << Steps::tr("Result: t_enter = %1, t_leave = %2; not visible.").arg(enter, leave);
+    return lines;
+}
+
+QStringList GivensStatement(const GridWindow &window, const ClipTrace &trace, int AxisX, int AxisY)
+{
+    QStringList lines = SegmentStatement(window, trace, AxisX, AxisY).mid(0, 2);
+    QStringList corners, normals;
+    for (int j = 1; j <= 4; ++j) {
+        const EdgeStep &e = trace.edges[j - 1];
+        corners << QStringLiteral("V%1 = %2").arg(j).arg(GridPointText(e.V));
+        normals << QStringLiteral("N%1 = %2").arg(j).arg(GridPointText(e.N));
+    }
+    const QString separator =
+        QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+    lines
+        << Steps::tr("Corners: %1; inner normals: %2.").arg(corners.join(separator), normals.join(separator));
     return lines;
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 #include <optional>
 #include <vector>
 
@@ -24,9 +26,20 @@ struct TableContent
     QColor highlight;
 };
 
+class PracticeSheet;
+
+// In practice: the student's sheet of the segment shown, and the cells of its rows as they are typed
+// (W, D·N, W·N, t and the effect's words), for copies and exports of the sheet as it stands.
+struct PracticeView
+{
+    const PracticeSheet *sheet = nullptr;
+    std::array<QStringList, 4> typed;
+};
+
 struct StepFrame
 {
     bool overview = false;
+    bool withheld = false; // in practice, a step the student has not worked out yet
     StepsBase base;
     ClipTrace trace;     // the segment's pass; at the overview, that of none
     StepPicture picture; // laid out
@@ -40,8 +53,10 @@ struct StepFrame
 
 // The frame at a place of the walk over the segments (at least one) against the window. While a new
 // segment waits for its second end (pendingEnd), the field shows that end and nothing of the pass.
+// In practice a step not yet worked out gives nothing of itself away: the givens are stated, the
+// rows worked out so far filled in, the row being worked as typed, no mark, move or word of its own.
 StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
-                  const std::optional<GridPoint> &pendingEnd = {});
+                  const std::optional<GridPoint> &pendingEnd = {}, const PracticeView *practice = nullptr);
 
 // The pass's table at a step: the rows of edges 1..done filled, that of edge tinted with its effect's
 // colour (none for 0).
@@ -50,6 +65,9 @@ TableContent PassTable(const ClipTrace &trace, int edge, int done);
 // The problem stated, in grid units and pixels: the window; the segment, S and D; t_enter,
 // t_leave and the visible part. The overview's: the window, how many segments, how many visible.
 QStringList SegmentStatement(const GridWindow &window, const ClipTrace &trace, int AxisX, int AxisY);
+// What a problem gives a student to work from: the window and the segment as above, the corners
+// V1..V4 and the inner normals N1..N4.
+QStringList GivensStatement(const GridWindow &window, const ClipTrace &trace, int AxisX, int AxisY);
 QStringList OverviewStatement(const GridWindow &window, const std::vector<ClipTrace> &traces, int AxisX,
                               int AxisY);
 

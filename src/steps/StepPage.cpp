@@ -10,35 +10,13 @@
 
 namespace {
 
-constexpr int kMargin = 100;   // 12.7 mm
 constexpr int kFieldTop = 420; // below the title and up to six lines of the problem stated
 constexpr int kGap = 28;
-constexpr int kTitleSize = 40; // pixels at 200 dpi: 14.4 pt
-constexpr int kTextSize = 30;  // 10.8 pt
-constexpr int kTableSize = 28; // 10 pt
 constexpr double kCellPadding = 10;
 constexpr int kCellFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
 
 const QColor kRuleColour(150, 150, 150);
 const QColor kHeaderColour(232, 232, 232);
-
-QFont PageFont(int pixelSize, bool bold = false)
-{
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// Writes the text wrapped into the width from (x, y); returns the height it took.
-double Paragraph(QPainter &painter, double x, double y, double width, const QString &text, const QFont &font)
-{
-    painter.setFont(font);
-    const QRectF room(x, y, width, 1e6);
-    const QRectF used = painter.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return used.height();
-}
 
 // The width of a text on one line, and of its widest word: what a column would like, and the least
 // it can take without cutting a word.
@@ -58,6 +36,32 @@ TextWidths Widths(const QFontMetricsF &metrics, const QString &text)
 
 } // namespace
 
+QFont PageFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+double ParagraphHeight(QPainter &painter, double width, const QString &text, const QFont &font)
+{
+    painter.save();
+    painter.setFont(font);
+    const QRectF used =
+        painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
+    return used.height();
+}
+
+double PaintParagraph(QPainter &painter, double x, double y, double width, const QString &text,
+                      const QFont &font)
+{
+    painter.setFont(font);
+    painter.drawText(QRectF(x, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return ParagraphHeight(painter, width, text, font);
+}
+
 QRect PageFieldRect()
 {
     const QSize size = kFieldRect.size() * kPageFieldScale;
@@ -72,7 +76,8 @@ struct TableLayout
     std::vector<double> widths, heights; // the header's row first
 };
 
-TableLayout LayOutTable(QPainter &painter, double width, const TableContent &table, const QFont &font)
+TableLayout LayOutTable(QPainter &painter, double width, const TableContent &table, const QFont &font,
+                        double rowHeight)
 {
     TableLayout layout;
     const int columns = int(table.header.size());
@@ -112,23 +117,24 @@ TableLayout LayOutTable(QPainter &painter, double width, const TableContent &tab
             const QRectF room(0, 0, layout.widths[std::size_t(c)] - 2 * kCellPadding, 1e6);
             height = std::max(height, metrics.boundingRect(room, kCellFlags, cells.value(c)).height());
         }
-        layout.heights.push_back(height + kCellPadding);
+        layout.heights.push_back(std::max(height + kCellPadding, r < 0 ? 0 : rowHeight));
     }
     return layout;
 }
 
-double TableHeight(QPainter &painter, double width, const TableContent &table, const QFont &font)
+} // namespace
+
+double TableHeight(QPainter &painter, double width, const TableContent &table, const QFont &font,
+                   double rowHeight)
 {
-    const TableLayout layout = LayOutTable(painter, width, table, font);
+    const TableLayout layout = LayOutTable(painter, width, table, font, rowHeight);
     return std::accumulate(layout.heights.begin(), layout.heights.end(), 0.0);
 }
 
-} // namespace
-
 double PaintTable(QPainter &painter, QPointF topLeft, double width, const TableContent &table,
-                  const QFont &font)
+                  const QFont &font, double rowHeight)
 {
-    const TableLayout layout = LayOutTable(painter, width, table, font);
+    const TableLayout layout = LayOutTable(painter, width, table, font, rowHeight);
     QFont bold = font;
     bold.setBold(true);
     double y = topLeft.y();
@@ -162,13 +168,13 @@ void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &fra
     painter.save();
     painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
     painter.setPen(Qt::black);
-    const double left = kMargin, width = kPageSize.width() - 2 * kMargin;
-    double y = kMargin;
-    y += Paragraph(painter, left, y, width, title + QStringLiteral(" · ") + frame.title,
-                   PageFont(kTitleSize, true));
+    const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
+    double y = kPageMargin;
+    y += PaintParagraph(painter, left, y, width, title + QStringLiteral(" · ") + frame.title,
+                        PageFont(kPageTitleSize, true));
     y += kGap / 2;
     for (const QString &line : frame.statement)
-        y += Paragraph(painter, left, y, width, line, PageFont(kTextSize));
+        y += PaintParagraph(painter, left, y, width, line, PageFont(kPageTextSize));
 
     // The field, its pixels as squares, with the step's marks over it.
     const QRect field = PageFieldRect();
@@ -190,15 +196,15 @@ void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &fra
         painter.restore();
         y += kParameterLineHeight * kPageFieldScale + kGap / 2;
     }
-    y += Paragraph(painter, left, y, width, frame.sentence, PageFont(kTextSize));
+    y += PaintParagraph(painter, left, y, width, frame.sentence, PageFont(kPageTextSize));
     y += kGap;
     // A table too long for the rest of the page (an overview of many segments) is made smaller.
-    const double height = TableHeight(painter, width, frame.table, PageFont(kTableSize));
-    const double room = kPageSize.height() - kMargin - y;
+    const double height = TableHeight(painter, width, frame.table, PageFont(kPageTableSize));
+    const double room = kPageSize.height() - kPageMargin - y;
     painter.translate(left, y);
     if (height > room)
         painter.scale(room / height, room / height);
-    PaintTable(painter, QPointF(0, 0), width, frame.table, PageFont(kTableSize));
+    PaintTable(painter, QPointF(0, 0), width, frame.table, PageFont(kPageTableSize));
     painter.restore();
 }
 

@@ -22,7 +22,21 @@ QRect PageFieldRect();
 void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &frame);
 QImage StepPageImage(const QString &title, const StepFrame &frame);
 
-// Paints a table into the given width from its top left, each cell wrapped to its column's width;
-// returns its height.
+// The page's margin and type, in page pixels: the title's, the text's and the table's sizes.
+constexpr int kPageMargin = 100;   // 12.7 mm
+constexpr int kPageTitleSize = 40; // 14.4 pt
+constexpr int kPageTextSize = 30;  // 10.8 pt
+constexpr int kPageTableSize = 28; // 10 pt
+QFont PageFont(int pixelSize, bool bold = false);
+
+// A paragraph wrapped into the width from (x, y): painted, returning its height; or only measured.
+double PaintParagraph(QPainter &painter, double x, double y, double width, const QString &text,
+                      const QFont &font);
+double ParagraphHeight(QPainter &painter, double width, const QString &text, const QFont &font);
+
+// Paints a table into the given width from its top left, each cell wrapped to its column's width
+// and each row at least rowHeight high (room to write in); returns its height. Or only measures it.
 double PaintTable(QPainter &painter, QPointF topLeft, double width, const TableContent &table,
-                  const QFont &font);
+                  const QFont &font, double rowHeight = 0);
+double TableHeight(QPainter &painter, double width, const TableContent &table, const QFont &font,
+                   double rowHeight = 0);

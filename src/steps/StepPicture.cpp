@@ -24,6 +24,7 @@ constexpr double kRingReach = 7;    // a marked point's ring
 
 const QColor kLabelColour(20, 20, 20);
 const QColor kWColour(90, 90, 90);
+const QColor kWithheldColour(110, 110, 110); // the edge being worked, its effect not yet known
 const QColor kAxisNumberColour(60, 60, 60);
 constexpr int kAxisNumberSize = 11;
 
@@ -138,7 +139,7 @@ QColor EffectColour(const EdgeStep &edge)
     return ToQColor(edge.DN == 0 ? ParallelColour : NoChangeColour);
 }
 
-StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step)
+StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step, bool withheld)
 {
     StepPicture picture;
     auto &strokes = picture.strokes;
@@ -177,7 +178,7 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
     };
     picture.edge = EdgeOfStep(step);
     if (picture.edge != 0)
-        picture.colour = EffectColour(trace.edges[picture.edge - 1]);
+        picture.colour = withheld ? kWithheldColour : EffectColour(trace.edges[picture.edge - 1]);
 
     // First the short names that must stand right at their points: the corners, those on one node
     // (a window with no area) in one label, and the edge numbers outside the window, against the
@@ -221,6 +222,14 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
             picture.normal = QLineF(middle, middle + n * GridStep);
             strokes.push_back({*picture.normal, kArrowReach});
         }
+        const QString normalName =
+            QStringLiteral("N%1 = %2").arg(j).arg(PointText(QString::number(e.N.x), QString::number(e.N.y)));
+        if (withheld) {
+            label(picture.normal ? picture.normal->p2() : middle, normalName, picture.colour, n);
+            label(S, QStringLiteral("S"), kLabelColour, D.isNull() ? QPointF(-1, -1) : -D);
+            AddAxisNumbers(picture, AxisX, AxisY);
+            return picture;
+        }
         picture.w = QLineF(to, S);
         strokes.push_back({*picture.w, kArrowReach});
         if (e.hasT) {
@@ -229,12 +238,10 @@ StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step
             label(LabelPoint(*picture.point), QStringLiteral("t = ") + TFraction(e), picture.colour, side);
         }
         label(picture.normal ? picture.normal->p2() : middle,
-              QStringLiteral("N%1 = %2").arg(j).arg(PointText(QString::number(e.N.x), QString::number(e.N.y)))
-                  + QLatin1Char('\n') + EffectText(trace, j),
-              picture.colour, n);
+              normalName + QLatin1Char('\n') + EffectText(trace, j), picture.colour, n);
         label(picture.w->center(), QStringLiteral("W"), kWColour, Across(picture.w->p2() - picture.w->p1()));
     }
-    if (step == kStepCount - 1 && trace.visible()) {
+    if (step == kStepCount - 1 && trace.visible() && !withheld) {
         picture.visibleEnds.push_back(Mark(AxisX, AxisY, GridVector{trace.part.x1, trace.part.y1}, S, D));
         picture.visibleEnds.push_back(Mark(AxisX, AxisY, GridVector{trace.part.x2, trace.part.y2}, S, D));
         const QColor green = ToQColor(VisiblePartColour);

@@ -55,8 +55,10 @@ struct StepPicture
     std::vector<PictureLabel> labels; // the most important first
 };
 
-// The step's marks and labels, the labels not yet laid out.
-StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step);
+// The step's marks and labels, the labels not yet laid out. Withheld, as in practice before the
+// student has worked the step out, they give nothing of it away: the edge in a neutral colour with
+// its normal (a given) and no W, no t, no effect, and at the result no visible part.
+StepPicture PictureOfStep(const ClipTrace &trace, int AxisX, int AxisY, int step, bool withheld = false);
 // The overview's: each segment numbered at its start, as the table lists them, and the axes' units.
 StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments, int AxisX,
                               int AxisY);

@@ -54,6 +54,7 @@ StepTable::StepTable(QWidget *parent)
 
 void StepTable::rebuild(int rows, int columns)
 {
+    clearEditors();
     for (auto &row : m_cells)
         for (QLabel *cell : row)
             delete cell;
@@ -115,6 +116,34 @@ void StepTable::colour()
             cell->setPalette(p);
         }
     }
+}
+
+void StepTable::setEditors(int row, const std::vector<QWidget *> &editors)
+{
+    if (row == m_editorRow && editors == m_editors)
+        return;
+    clearEditors();
+    m_editorRow = row;
+    m_editors = editors;
+    for (std::size_t k = 0; k < editors.size(); ++k) {
+        const int column = int(k) + 1;
+        if (QLabel *label = cell(row, column))
+            label->hide();
+        m_grid->addWidget(editors[k], row + 1, column);
+        editors[k]->show();
+    }
+}
+
+void StepTable::clearEditors()
+{
+    for (std::size_t k = 0; k < m_editors.size(); ++k) {
+        m_grid->removeWidget(m_editors[k]);
+        m_editors[k]->hide();
+        if (QLabel *label = cell(m_editorRow, int(k) + 1))
+            label->show();
+    }
+    m_editors.clear();
+    m_editorRow = -1;
 }
 
 QLabel *StepTable::cell(int row, int column) const

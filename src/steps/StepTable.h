@@ -25,11 +25,18 @@ public:
     QLabel *cell(int row, int column) const;
     QString cellText(int row, int column) const;
 
+    // In practice the row being worked takes editors in place of its cells from the second column
+    // on; without them it shows its cells again.
+    void setEditors(int row, const std::vector<QWidget *> &editors);
+    void clearEditors();
+
 private:
     void rebuild(int rows, int columns);
     void colour();
 
     TableContent m_content;
     QGridLayout *m_grid;
+    int m_editorRow = -1;
+    std::vector<QWidget *> m_editors;
     std::vector<std::vector<QLabel *>> m_cells; // the header's first
 };

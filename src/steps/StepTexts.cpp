@@ -331,3 +331,152 @@ QString SegmentOffFieldText()
         .arg(r.bottom)
         .arg(r.top);
 }
+
+QString CaseWords(EdgeCase edgeCase)
+{
+    switch (edgeCase) {
+    case EdgeCase::Entering:
+        return Steps::tr("entering");
+    case EdgeCase::Leaving:
+        return Steps::tr("leaving");
+    case EdgeCase::Parallel:
+        return Steps::tr("parallel");
+    case EdgeCase::NoNormal:
+        break;
+    }
+    return Steps::tr("no normal");
+}
+
+QString ActionWords(EdgeAction action)
+{
+    switch (action) {
+    case EdgeAction::Enter:
+        return QStringLiteral("t_enter := t");
+    case EdgeAction::Leave:
+        return QStringLiteral("t_leave := t");
+    case EdgeAction::Reject:
+        return Steps::tr("rejected");
+    case EdgeAction::Nothing:
+        break;
+    }
+    return Steps::tr("no change");
+}
+
+QString ChosenEffectText(std::optional<EdgeCase> edgeCase, std::optional<EdgeAction> action)
+{
+    if (!edgeCase && !action)
+        return QString();
+    return (edgeCase ? CaseWords(*edgeCase) : QStringLiteral("…")) + QStringLiteral(": ")
+           + (action ? ActionWords(*action) : QStringLiteral("…"));
+}
+
+QString CellName(RowCell cell)
+{
+    switch (cell) {
+    case RowCell::W:
+        return QStringLiteral("W");
+    case RowCell::DN:
+        return QStringLiteral("D·N");
+    case RowCell::WN:
+        return QStringLiteral("W·N");
+    case RowCell::T:
+        return QStringLiteral("t");
+    case RowCell::Effect:
+        break;
+    }
+    return Steps::tr("effect");
+}
+
+std::vector<std::string> NoTWords()
+{
+    return {"no t", Steps::tr("no t").toStdString()};
+}
+
+QString MistakeText(const ClipTrace &trace, int j, RowCell cell, Mistake mistake)
+{
+    const EdgeStep &e = trace.edges[j - 1];
+    const QString edge = QString::number(j), previous = QString::number(j == 1 ? 4 : j - 1);
+    const bool entering = e.DN > 0;
+    switch (mistake) {
+    case Mistake::None:
+        return QString();
+    case Mistake::FromYourW:
+        return Steps::tr("it follows from your W, which is wrong: recheck W.");
+    case Mistake::FromYourDN:
+        return Steps::tr("it follows from your D·N: recheck D·N.");
+    case Mistake::FromYourWN:
+        return Steps::tr("it follows from your W·N: recheck W·N.");
+    case Mistake::FromYourDNAndWN:
+        return Steps::tr("it follows from your D·N and W·N: recheck both.");
+    case Mistake::FromYourT:
+        return Steps::tr("it follows from your t: recheck t.");
+    case Mistake::VjMinusS:
+        return cell == RowCell::W ? Steps::tr("V%1 − S instead of S − V%1: the signs are reversed.").arg(edge)
+                                  : Steps::tr("it follows from V%1 − S: W is S − V%1.").arg(edge);
+    case Mistake::OtherEnd:
+        return Steps::tr(
+                   "S − V%1 is taken at the edge's other end: the table's W is S − V%2 (both give the same "
+                   "W·N).")
+            .arg(previous, edge);
+    case Mistake::Reversed:
+        return Steps::tr("the sign is reversed: N%1 or D taken the wrong way round.").arg(edge);
+    case Mistake::NormalReversed:
+        return Steps::tr("the sign is reversed: N%1 taken the wrong way round.").arg(edge);
+    case Mistake::MinusDropped:
+        return Steps::tr("the minus sign of t = −W·N / D·N is dropped.");
+    case Mistake::UpsideDown:
+        return Steps::tr("upside down: t = −W·N / D·N, W·N over D·N.");
+    case Mistake::NoTWhenParallel:
+        return Steps::tr(
+            "D·N = 0: the segment runs parallel to the edge and meets its line nowhere: no t (write —).");
+    case Mistake::TWhenNotParallel:
+        return Steps::tr("D·N ≠ 0, so the segment's line meets the edge's line: t = −W·N / D·N.");
+    case Mistake::CaseSwapped:
+        return Steps::tr(
+            "entering and leaving swapped: the sign of D·N read the wrong way (D·N > 0 enters the "
+            "inner side, D·N < 0 leaves it).");
+    case Mistake::MaxMinSwapped:
+        return entering ? Steps::tr("max and min swapped: t_enter only grows, t_enter := max(t_enter, t).")
+                        : Steps::tr("max and min swapped: t_leave only shrinks, t_leave := min(t_leave, t).");
+    case Mistake::OutsideKept:
+        return entering
+                   ? Steps::tr("a t outside [0, 1] kept: an entering t > 1 lies beyond the segment's end, "
+                               "so the segment is rejected.")
+                   : Steps::tr("a t outside [0, 1] kept: a leaving t < 0 lies before the segment's start, "
+                               "so the segment is rejected.");
+    case Mistake::MaxMinSwappedAndOutsideKept:
+        return entering
+                   ? Steps::tr("max and min swapped, and a t outside [0, 1] kept: an entering t > 1 "
+                               "rejects the segment.")
+                   : Steps::tr("max and min swapped, and a t outside [0, 1] kept: a leaving t < 0 rejects "
+                               "the segment.");
+    case Mistake::BoundaryRejectsNothing:
+        return entering
+                   ? Steps::tr("an entering t = 1 is the segment's end, not beyond it: it rejects nothing.")
+                   : Steps::tr("a leaving t = 0 is the segment's start, not before it: it rejects nothing.");
+    case Mistake::OnTheLineIsInside:
+        return Steps::tr("W·N = 0: the segment lies on the edge's line, which counts as the inner side: no "
+                         "change.");
+    case Mistake::Givens:
+        break;
+    }
+    const QString S = VectorText(trace.S), D = VectorText(trace.D);
+    const QString V = PointText(QString::number(e.V.x), QString::number(e.V.y));
+    const QString N = PointText(QString::number(e.N.x), QString::number(e.N.y));
+    switch (cell) {
+    case RowCell::W:
+        return Steps::tr("W = S − V%1 = %2 − %3.").arg(edge, S, V);
+    case RowCell::DN:
+        return Steps::tr("D·N = D · N%1 = %2 · %3: Dx·Nx + Dy·Ny.").arg(edge, D, N);
+    case RowCell::WN:
+        return Steps::tr("W·N = W · N%1, with N%1 = %2: Wx·Nx + Wy·Ny.").arg(edge, N);
+    case RowCell::T:
+        return Steps::tr("t = −W·N / D·N, as a fraction or as the decimal the pass stores.");
+    case RowCell::Effect:
+        break;
+    }
+    return Steps::tr(
+               "entering or leaving by the sign of D·N (parallel when D·N = 0); then t against t_enter = %1 "
+               "and t_leave = %2, and against [0, 1].")
+        .arg(RangeFraction(trace, j - 1, true), RangeFraction(trace, j - 1, false));
+}

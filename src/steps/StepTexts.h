@@ -2,6 +2,7 @@
 // the table's cells, and the short labels on the field, in the words of the context "Steps".
 #pragma once
 
+#include "PracticeCheck.h"
 #include "StepWalk.h"
 #include "clip/CyrusBeck.h"
 #include "trace/TraceInput.h"
@@ -10,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // The edge a step works through, 1..4, or 0 for the set-up and the result.
 int EdgeOfStep(int step);
@@ -66,3 +69,13 @@ QString EndRoundingText(const ClipTrace &trace, bool start, bool vertical, int A
 // The exact pixel value of a visible end's coordinate (before any rounding), as a double.
 double ExactPixelValue(const ClipTrace &trace, bool start, bool vertical, int AxisX, int AxisY);
 QString VisiblePixelText(const ClipTrace &trace, bool start);
+
+// Practice: the words of an edge's case and of its action, as the effect's two choices offer them;
+// the effect as a student chose it ("entering: t_enter := t"); what a wrong cell's mistake was, or
+// the givens it comes from; and the words a t cell takes for "no t".
+QString CaseWords(EdgeCase edgeCase);
+QString ActionWords(EdgeAction action);
+QString ChosenEffectText(std::optional<EdgeCase> edgeCase, std::optional<EdgeAction> action);
+QString MistakeText(const ClipTrace &trace, int edge, RowCell cell, Mistake mistake);
+QString CellName(RowCell cell);
+std::vector<std::string> NoTWords();

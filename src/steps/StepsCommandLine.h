@@ -1,11 +1,14 @@
-// cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: a list to
-// pick the segment from), read with the pieces cyrusbeck-trace reads with, and held to what the
-// field shows.
-// Pure C++.
+// cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: the
+// segments to step through), or problems drawn from --seed of a --kind; --practice; and
+// --worksheet=FILE with --count, written with no window. Read with the pieces cyrusbeck-trace reads
+// with, and held to what the field shows. Pure C++.
 #pragma once
 
+#include "ProblemKinds.h"
 #include "trace/TraceInput.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,7 +16,12 @@
 struct StepsStart
 {
     GridWindow window;
-    std::vector<GridSegment> segments; // at least one
+    std::vector<GridSegment> segments; // at least one: the seed's first problem's where one is given
+    bool practice = false;
+    std::optional<std::uint32_t> seed;    // the problems are drawn from it
+    std::optional<ProblemKind> kind;      // of that kind only
+    std::optional<std::string> worksheet; // the PDF to write, instead of opening the window
+    int count = 6;                        // the worksheet's problems
 };
 
 // What to print and the status to end with, instead of opening the window.

@@ -112,6 +112,14 @@ void StepsField::setZoom(int zoom)
     update();
 }
 
+void StepsField::setLocked(bool locked)
+{
+    m_locked = locked;
+    m_pressedAt.reset();
+    m_dragging = false;
+    setCursor(locked ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
 void StepsField::showStep(const QImage &base, const StepPicture &picture, int AxisX, int AxisY)
 {
     m_base = base;
@@ -156,7 +164,7 @@ GridWindow StepsField::windowTo(const QPoint &pixel) const
 
 void StepsField::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (m_locked || event->button() != Qt::LeftButton)
         return;
     m_pressedAt = pixelAt(event->position());
     m_dragging = false;

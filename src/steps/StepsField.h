@@ -21,6 +21,8 @@ public:
     // Shown that many times larger, each pixel a square of zoom × zoom, the marks and labels with it.
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
+    // Locked, the mouse places nothing (the problem stays as it is while a student practises).
+    void setLocked(bool locked);
     QSize sizeHint() const override { return kFieldRect.size() * m_zoom; }
 
     // The field as it stands, base and marks, in its own pixels.
@@ -46,6 +48,7 @@ private:
     StepPicture m_picture;
     int m_axisX = FieldAxisX, m_axisY = FieldAxisY;
     int m_zoom = 1;
+    bool m_locked = false;
     std::optional<QPoint> m_pressedAt; // in field pixels
     bool m_dragging = false;
 };

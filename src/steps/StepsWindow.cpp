@@ -2,18 +2,22 @@
 
 #include "EndMagnifier.h"
 #include "ParameterLine.h"
+#include "PracticePanel.h"
 #include "StepPage.h"
 #include "StepTable.h"
 #include "StepTexts.h"
 #include "StepsField.h"
 #include "WholeFile.h"
+#include "Worksheet.h"
 #include "trace/TraceInput.h"
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -96,6 +101,18 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     m_table->setObjectName(QStringLiteral("table"));
     m_magnifier = new EndMagnifier;
     m_magnifier->setObjectName(QStringLiteral("magnifier"));
+    m_practicePanel = new PracticePanel;
+    m_practicePanel->setObjectName(QStringLiteral("practice"));
+    m_practicePanel->hide();
+    connect(m_practicePanel, &PracticePanel::checkRequested, this, &StepsWindow::practiceCheck);
+    connect(m_practicePanel, &PracticePanel::showRequested, this, &StepsWindow::practiceShow);
+    connect(m_practicePanel, &PracticePanel::rowEdited, this, [this] {
+        if (m_editing)
+            m_typed[std::size_t(m_editing->first)][std::size_t(m_editing->second - 1)] =
+                m_practicePanel->typedRow();
+    });
+    for (QLineEdit *edit : m_practicePanel->lineEdits())
+        edit->installEventFilter(this);
 
     m_panel = new QWidget;
     auto *explanation = new QVBoxLayout(m_panel);
@@ -103,6 +120,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     explanation->addWidget(m_parameterLine);
     explanation->addWidget(m_sentence);
     explanation->addWidget(m_table);
+    explanation->addWidget(m_practicePanel);
     explanation->addWidget(m_magnifier);
     explanation->addStretch();
 
@@ -143,6 +161,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     });
     connect(m_field, &StepsField::gridPointClicked, this, &StepsWindow::pointClicked);
 
+    resetPractice();
     refresh();
     setZoom(StoredZoom());
     fitToScreen();
@@ -197,6 +216,10 @@ QWidget *StepsWindow::buildNavigation()
     m_stepLabel->setFont(bold);
     layout->addSpacing(8);
     layout->addWidget(m_stepLabel);
+    m_seedLabel = new QLabel;
+    m_seedLabel->setObjectName(QStringLiteral("seedLabel"));
+    layout->addSpacing(8);
+    layout->addWidget(m_seedLabel);
     layout->addStretch();
     return row;
 }
@@ -249,6 +272,7 @@ void StepsWindow::buildActions()
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *copy = file->addAction(Steps::tr("&Copy Table"), this, &StepsWindow::copyTable);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    file->addAction(Steps::tr("Export &Worksheet…"), this, &StepsWindow::chooseExportWorksheet);
     file->addSeparator();
     QAction *quit = file->addAction(Steps::tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -261,6 +285,18 @@ void StepsWindow::buildActions()
     zoomOut->setShortcut(QKeySequence(QKeySequence::ZoomOut));
     QAction *actual = view->addAction(Steps::tr("&Actual Size"), this, [this] { setZoom(1); });
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    QMenu *practice = menuBar()->addMenu(Steps::tr("&Practice"));
+    m_practiceAction = practice->addAction(Steps::tr("&Practise This Problem"));
+    m_practiceAction->setCheckable(true);
+    m_practiceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(m_practiceAction, &QAction::toggled, this, &StepsWindow::setPractising);
+    QAction *check = practice->addAction(Steps::tr("&Check"), this, &StepsWindow::practiceCheck);
+    check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    practice->addAction(Steps::tr("&Show"), this, &StepsWindow::practiceShow);
+    practice->addSeparator();
+    QAction *next = practice->addAction(Steps::tr("&New Problem"), this, &StepsWindow::newProblem);
+    next->setShortcut(QKeySequence::New);
 }
 
 bool StepsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -304,8 +340,26 @@ StepsProblem StepsWindow::problem() const
 
 void StepsWindow::setPlace(const StepPlace &place)
 {
-    m_place = m_walk.held(place);
+    const StepPlace wanted = m_walk.held(place), allowed = reachable(wanted);
+    m_place = allowed;
     refresh();
+    if (allowed != wanted)
+        m_practicePanel->say(Steps::tr("Check this step, or Show it, before going on."));
+}
+
+bool StepsWindow::settledAt(const StepPlace &place) const
+{
+    return m_walk.isOverview(place) || m_sheets[std::size_t(place.segment)].stepSettled(place.step);
+}
+
+StepPlace StepsWindow::reachable(const StepPlace &target) const
+{
+    if (!m_practising)
+        return target;
+    for (StepPlace p = m_walk.first(); p != target; p = m_walk.next(p))
+        if (!settledAt(p))
+            return p;
+    return target;
 }
 
 void StepsWindow::setStep(int step)
@@ -321,6 +375,161 @@ void StepsWindow::setProblem(const StepsProblem &problem)
         m_segmentPicker->setItemText(current(), SegmentText(problem.segment));
     m_pendingEnd.reset();
     m_inputMessage->clear(); // whatever it said was about what came before
+    m_problemNumber = 0;     // no longer the seed's
+    updateSeedLabel();
+    resetPractice();
+    refresh();
+}
+
+void StepsWindow::resetPractice()
+{
+    m_sheets.assign(m_segments.size(), PracticeSheet());
+    m_typed.assign(m_segments.size(), {});
+    m_editing.reset();
+    m_practicePanel->clearResult();
+    m_practicePanel->setSummary(QString());
+}
+
+void StepsWindow::setPractising(bool on)
+{
+    m_practising = on;
+    if (m_practiceAction->isChecked() != on)
+        m_practiceAction->setChecked(on);
+    m_pendingEnd.reset();
+    // The problem stays as it is while it is being worked.
+    m_windowEdit->setEnabled(!on);
+    m_segmentEdit->setEnabled(!on);
+    m_field->setLocked(on);
+    resetPractice();
+    m_place = m_walk.first();
+    refresh();
+}
+
+void StepsWindow::setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown)
+{
+    m_seed = seed;
+    m_kind = kind;
+    m_problemNumber = shown;
+    updateSeedLabel();
+}
+
+void StepsWindow::newProblem()
+{
+    if (!m_seed)
+        m_seed = std::random_device()();
+    ++m_problemNumber;
+    const StepsProblem problem = ProblemsOfSeed(*m_seed, m_problemNumber, m_kind).back();
+    m_window = problem.window;
+    m_segments = {problem.segment};
+    m_walk = StepWalk(1);
+    if (m_segmentPicker)
+        m_segmentPicker->hide();
+    m_pendingEnd.reset();
+    m_inputMessage->clear();
+    resetPractice();
+    m_place = m_walk.first();
+    updateSeedLabel();
+    refresh();
+}
+
+void StepsWindow::updateSeedLabel()
+{
+    m_seedLabel->setText(m_seed && m_problemNumber > 0
+                             ? Steps::tr("Seed %1 · problem %2").arg(*m_seed).arg(m_problemNumber)
+                             : QString());
+}
+
+PracticeView StepsWindow::practiceView(int segment) const
+{
+    PracticeView view;
+    view.sheet = &m_sheets[std::size_t(segment)];
+    for (std::size_t j = 0; j < 4; ++j)
+        view.typed[j] = PracticePanel::RowAsWords(m_typed[std::size_t(segment)][j]);
+    return view;
+}
+
+StepFrame StepsWindow::frameAt(const StepPlace &place) const
+{
+    if (!m_practising || m_walk.isOverview(place))
+        return FrameAt(m_window, m_segments, place);
+    const PracticeView view = practiceView(place.segment);
+    return FrameAt(m_window, m_segments, place, std::nullopt, &view);
+}
+
+void StepsWindow::practiceCheck()
+{
+    if (!m_practising || !m_frame.withheld)
+        return;
+    PracticeSheet &sheet = m_sheets[std::size_t(current())];
+    const int edge = EdgeOfStep(m_place.step);
+    QStringList said;
+    if (edge != 0) {
+        const RowVerdict verdict = sheet.check(m_frame.trace, edge, m_practicePanel->rowAnswer());
+        if (sheet.settled(edge)) {
+            refresh();
+            m_practicePanel->say(Steps::tr("Right: every cell."));
+            return;
+        }
+        m_practicePanel->markRow(verdict);
+        for (int k = 0; k < kRowCells; ++k) {
+            const RowCell cell = RowCell(k);
+            const CellVerdict &v = verdict[cell];
+            const QString what =
+                v.verdict == Verdict::Blank        ? Steps::tr("not filled in.")
+                : v.verdict == Verdict::Unreadable ? Steps::tr("cannot be read: write a whole number, "
+                                                               "a fraction such as -3/4, or a decimal.")
+                : v.verdict == Verdict::Wrong      ? MistakeText(m_frame.trace, edge, cell, v.mistake)
+                                                   : QString();
+            if (!what.isEmpty())
+                said << CellName(cell) + QStringLiteral(": ") + what;
+        }
+        if (!verdict.readable())
+            said << Steps::tr("A cell that cannot be read does not count as a check.");
+    } else {
+        const int AxisX = m_frame.base.scene.AxisX, AxisY = m_frame.base.scene.AxisY;
+        const ResultVerdict verdict =
+            sheet.checkResult(m_frame.trace, AxisX, AxisY, m_practicePanel->resultAnswer());
+        if (sheet.resultSettled()) {
+            refresh();
+            return;
+        }
+        m_practicePanel->markResult(verdict);
+        const QStringList names{
+            QStringLiteral("t_enter"),    QStringLiteral("t_leave"),      Steps::tr("visible or not"),
+            Steps::tr("start x"),         Steps::tr("start y"),           Steps::tr("end x"),
+            Steps::tr("end y"),           Steps::tr("start x in pixels"), Steps::tr("start y in pixels"),
+            Steps::tr("end x in pixels"), Steps::tr("end y in pixels")};
+        QStringList wrong, blank, unreadable;
+        for (int k = 0; k < kResultCells; ++k) {
+            const Verdict v = verdict.cells[std::size_t(k)];
+            (v == Verdict::Wrong        ? wrong
+             : v == Verdict::Blank      ? blank
+             : v == Verdict::Unreadable ? unreadable
+                                        : said)
+                << names[k];
+        }
+        said.clear();
+        if (!wrong.isEmpty())
+            said << Steps::tr("Wrong: %1.").arg(wrong.join(QStringLiteral(", ")));
+        if (!blank.isEmpty())
+            said << Steps::tr("Not filled in: %1.").arg(blank.join(QStringLiteral(", ")));
+        if (!unreadable.isEmpty())
+            said << Steps::tr("Cannot be read: %1; a check with one does not count.")
+                        .arg(unreadable.join(QStringLiteral(", ")));
+    }
+    m_practicePanel->say(said.join(QLatin1Char('\n')));
+}
+
+void StepsWindow::practiceShow()
+{
+    if (!m_practising || !m_frame.withheld)
+        return;
+    PracticeSheet &sheet = m_sheets[std::size_t(current())];
+    const int edge = EdgeOfStep(m_place.step);
+    if (edge != 0)
+        sheet.show(edge);
+    else
+        sheet.showResult();
     refresh();
 }
 
@@ -334,7 +543,12 @@ void StepsWindow::cancelPendingEnd()
 
 void StepsWindow::refresh()
 {
-    m_frame = FrameAt(m_window, m_segments, m_place, m_pendingEnd);
+    if (m_practising && !m_walk.isOverview(m_place)) {
+        const PracticeView view = practiceView(current());
+        m_frame = FrameAt(m_window, m_segments, m_place, m_pendingEnd, &view);
+    } else {
+        m_frame = FrameAt(m_window, m_segments, m_place, m_pendingEnd);
+    }
     const int AxisX = m_frame.base.scene.AxisX, AxisY = m_frame.base.scene.AxisY;
     m_field->showStep(m_frame.base.image, m_frame.picture, AxisX, AxisY);
     m_parameterLine->setState(m_frame.parameters);
@@ -346,7 +560,42 @@ void StepsWindow::refresh()
         m_magnifier->showEnds(m_frame.base.image, m_frame.trace, AxisX, AxisY);
     m_magnifier->setVisible(m_frame.endsShown);
 
-    const bool atFirst = m_place == m_walk.first(), atLast = m_place == m_walk.last();
+    // Practice: the row being worked takes its editors, the end of the problem its form.
+    const int edge = EdgeOfStep(m_place.step);
+    if (m_practising && m_frame.withheld && edge != 0) {
+        const std::pair<int, int> editing{current(), edge};
+        m_table->setEditors(edge - 1, m_practicePanel->rowEditors());
+        m_practicePanel->setMode(PracticePanel::Mode::Row);
+        if (m_editing != editing) {
+            m_editing = editing;
+            m_practicePanel->setRow(m_typed[std::size_t(current())][std::size_t(edge - 1)]);
+            m_practicePanel->focusRow();
+        }
+    } else {
+        m_editing.reset();
+        m_table->clearEditors();
+        m_practicePanel->setMode(m_practising && m_frame.withheld ? PracticePanel::Mode::Result
+                                                                  : PracticePanel::Mode::Done);
+    }
+    m_practicePanel->setVisible(m_practising);
+    if (m_practising)
+        m_practicePanel->setGivens(m_frame.overview ? QString() : m_frame.statement.join(QLatin1Char('\n')));
+    const bool done = m_practising && !m_walk.isOverview(m_place) && sheet().resultSettled();
+    if (done) {
+        const PracticeSheet::Summary sum = sheet().summary();
+        m_practicePanel->setSummary(
+            Steps::tr("Done: %1 of %2 cells right at the first check; checks: %3; shown: %4.")
+                .arg(sum.rightAtFirst)
+                .arg(sum.cells)
+                .arg(sum.checks)
+                .arg(sum.shown));
+    } else {
+        m_practicePanel->setSummary(QString());
+    }
+
+    // In practice no forward move passes a step not yet worked out.
+    const bool atFirst = m_place == m_walk.first(),
+               atLast = m_place == m_walk.last() || (m_practising && !settledAt(m_place));
     m_first->setEnabled(!atFirst);
     m_back->setEnabled(!atFirst);
     m_next->setEnabled(!atLast);
@@ -485,9 +734,14 @@ void StepsWindow::segmentTyped()
 
 bool StepsWindow::exportPng(const QString &path)
 {
-    const QImage page = StepPageImage(windowTitle(), FrameAt(m_window, m_segments, m_place));
+    // Encoded in memory first: the PNG writer cannot fail there (on a failing file it would leave
+    // its buffers behind), and the file gets its bytes whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    const bool encoded = buffer.open(QIODevice::WriteOnly)
+                         && StepPageImage(windowTitle(), frameAt(m_place)).save(&buffer, "PNG");
     const QString failure =
-        WriteWholeFile(path, [&page](QIODevice &file) { return page.save(&file, "PNG"); });
+        WriteWholeFile(path, [&](QIODevice &file) { return encoded && file.write(png) == png.size(); });
     return failure.isEmpty() || reportExportFailure(path, failure);
 }
 
@@ -504,9 +758,11 @@ bool StepsWindow::exportPdf(const QString &path)
         QPainter painter(&pdf);
         // The page's pixels onto the paper's, whatever rounding the writer gave its page.
         painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
+        // In practice, the sheet as it stands: the steps up to the one being worked.
+        const StepPlace end = m_practising ? m_place : m_walk.last();
         for (StepPlace place = m_walk.first();; place = m_walk.next(place)) {
-            PaintStepPage(painter, windowTitle(), FrameAt(m_window, m_segments, place));
-            if (place == m_walk.last())
+            PaintStepPage(painter, windowTitle(), frameAt(place));
+            if (place == end)
                 break;
             pdf.newPage();
         }
@@ -517,6 +773,8 @@ bool StepsWindow::exportPdf(const QString &path)
 
 QString StepsWindow::tableText() const
 {
+    if (m_frame.overview || m_practising) // in practice, the sheet as it stands
+        return TabSeparated(m_frame.statement, m_frame.table);
     if (m_frame.overview)
         return TabSeparated(m_frame.statement, m_frame.table);
     return TabSeparated(m_frame.statement, PassTable(m_frame.trace, 0, 4));
@@ -543,6 +801,30 @@ void StepsWindow::chooseExportPdf()
                                                       Steps::tr("PDF documents (*.pdf)"));
     if (!path.isEmpty())
         exportPdf(path);
+}
+
+bool StepsWindow::exportWorksheet(const QString &path, int count)
+{
+    if (!m_seed)
+        m_seed = std::random_device()();
+    updateSeedLabel();
+    const QString failure = WriteWorksheet(path, WorksheetRequest{*m_seed, count, m_kind});
+    return failure.isEmpty() || reportExportFailure(path, failure);
+}
+
+void StepsWindow::chooseExportWorksheet()
+{
+    bool ok = false;
+    const int count =
+        QInputDialog::getInt(this, Steps::tr("Export Worksheet"), Steps::tr("Problems on the worksheet:"), 6,
+                             1, kMaxWorksheetProblems, 1, &ok);
+    if (!ok)
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, Steps::tr("Export Worksheet"),
+                                                      QStringLiteral("cyrusbeck-worksheet.pdf"),
+                                                      Steps::tr("PDF documents (*.pdf)"));
+    if (!path.isEmpty())
+        exportWorksheet(path, count);
 }
 
 void StepsWindow::copyTable()

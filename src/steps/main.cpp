@@ -2,6 +2,7 @@
 // number and pixel from the very pass the program draws with.
 #include "StepsCommandLine.h"
 #include "StepsWindow.h"
+#include "Worksheet.h"
 #include "trace/CommandLine.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,37 @@ void StartMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     std::_Exit(1);
 }
 
+void InstallTranslations(QTranslator &own, QTranslator &qt)
+{
+    if (own.load(QLocale(), QStringLiteral("cyrusbeck-steps"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QApplication::installTranslator(&own);
+    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+}
+
+// A worksheet is painted with no window: the offscreen platform, whatever display there is or is not,
+// and none of the window system's options.
+int WriteWorksheetAndExit(const StepsStart &start, const char *program)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char *argv[] = {const_cast<char *>(program), nullptr};
+    QApplication app(argc, argv);
+    QTranslator own, qt;
+    InstallTranslations(own, qt);
+    const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.count,
+                                   start.kind};
+    const QString path = QString::fromLocal8Bit(start.worksheet->c_str());
+    const QString failure = WriteWorksheet(path, request);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "cyrusbeck-steps: cannot write %s: %s\n", start.worksheet->c_str(),
+                     failure.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,6 +147,8 @@ int main(int argc, char *argv[])
     if (const StepsExit *exit = std::get_if<StepsExit>(&parsed))
         return Finish(*exit);
     const StepsStart &start = std::get<StepsStart>(parsed);
+    if (start.worksheet)
+        return WriteWorksheetAndExit(start, argc > 0 ? argv[0] : "cyrusbeck-steps");
 
     const QtMessageHandler handler = qInstallMessageHandler(StartMessages);
     QApplication app(argc, argv);
@@ -125,13 +160,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));
     QApplication::setDesktopFileName(QStringLiteral("cyrusbeck-steps"));
     QTranslator own, qt;
-    if (own.load(QLocale(), QStringLiteral("cyrusbeck-steps"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QApplication::installTranslator(&own);
-    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt);
+    InstallTranslations(own, qt);
 
     StepsWindow window(start.window, start.segments);
+    if (start.seed || start.kind) // problems at random: the first of the seed shown, or none yet
+        window.setProblemSource(start.seed ? *start.seed : std::random_device()(), start.kind,
+                                start.seed ? 1 : 0);
+    if (start.kind && !start.seed)
+        window.newProblem();
+    if (start.practice)
+        window.setPractising(true);
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/cyrusbeck-steps-48.png")));
     window.show();
     return app.exec();

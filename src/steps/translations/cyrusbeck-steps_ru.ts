@@ -388,5 +388,329 @@
         <source>the file could not be written in full</source>
         <translation>файл не удалось записать полностью</translation>
     </message>
+    <message>
+        <source>2/9 or —</source>
+        <translation>2/9 или —</translation>
+    </message>
+    <message>
+        <source>case</source>
+        <translation>случай</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>действие</translation>
+    </message>
+    <message>
+        <source>visible</source>
+        <translation>виден</translation>
+    </message>
+    <message>
+        <source>visible?</source>
+        <translation>виден?</translation>
+    </message>
+    <message>
+        <source>The visible part, x, y:</source>
+        <translation>Видимая часть, x, y:</translation>
+    </message>
+    <message>
+        <source>In pixels:</source>
+        <translation>В пикселях:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Work edge %1 out: W = S − V%1, D·N and W·N with N%1, t = −W·N / D·N where D·N ≠ 0, and what the edge does. Then Check, or Show.</source>
+        <translation>Вычислите для ребра %1: W = S − V%1, D·N и W·N с нормалью N%1, t = −W·N / D·N (если D·N ≠ 0) и действие ребра. Затем нажмите «Проверить» или «Показать».</translation>
+    </message>
+    <message>
+        <source>Now the result: t_enter, t_leave, whether a part is visible, and where its ends are, in grid units and in pixels. Then Check, or Show.</source>
+        <translation>Теперь итог: t_enter, t_leave, видна ли часть отрезка и где её концы — в единицах сетки и в пикселях. Затем нажмите «Проверить» или «Показать».</translation>
+    </message>
+    <message>
+        <source>Corners: %1; inner normals: %2.</source>
+        <translation>Вершины: %1; внутренние нормали: %2.</translation>
+    </message>
+    <message>
+        <source>entering</source>
+        <translation>вход</translation>
+    </message>
+    <message>
+        <source>leaving</source>
+        <translation>выход</translation>
+    </message>
+    <message>
+        <source>parallel</source>
+        <translation>параллелен</translation>
+    </message>
+    <message>
+        <source>no normal</source>
+        <translation>нет нормали</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>отброшен</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>без изменений</translation>
+    </message>
+    <message>
+        <source>no t</source>
+        <translation>нет t</translation>
+    </message>
+    <message>
+        <source>it follows from your W, which is wrong: recheck W.</source>
+        <translation>это следует из вашего W, а оно неверно: проверьте W.</translation>
+    </message>
+    <message>
+        <source>it follows from your D·N: recheck D·N.</source>
+        <translation>это следует из вашего D·N: проверьте D·N.</translation>
+    </message>
+    <message>
+        <source>it follows from your W·N: recheck W·N.</source>
+        <translation>это следует из вашего W·N: проверьте W·N.</translation>
+    </message>
+    <message>
+        <source>it follows from your D·N and W·N: recheck both.</source>
+        <translation>это следует из ваших D·N и W·N: проверьте оба.</translation>
+    </message>
+    <message>
+        <source>it follows from your t: recheck t.</source>
+        <translation>это следует из вашего t: проверьте t.</translation>
+    </message>
+    <message>
+        <source>V%1 − S instead of S − V%1: the signs are reversed.</source>
+        <translation>V%1 − S вместо S − V%1: знаки перепутаны.</translation>
+    </message>
+    <message>
+        <source>it follows from V%1 − S: W is S − V%1.</source>
+        <translation>это следствие V%1 − S, а W = S − V%1.</translation>
+    </message>
+    <message>
+        <source>S − V%1 is taken at the edge&apos;s other end: the table&apos;s W is S − V%2 (both give the same W·N).</source>
+        <translation>S − V%1 взято у другого конца ребра, а в таблице W = S − V%2 (W·N при этом получается тот же).</translation>
+    </message>
+    <message>
+        <source>the sign is reversed: N%1 or D taken the wrong way round.</source>
+        <translation>знак перепутан: нормаль N%1 или вектор D взяты в обратную сторону.</translation>
+    </message>
+    <message>
+        <source>the sign is reversed: N%1 taken the wrong way round.</source>
+        <translation>знак перепутан: нормаль N%1 взята в обратную сторону.</translation>
+    </message>
+    <message>
+        <source>the minus sign of t = −W·N / D·N is dropped.</source>
+        <translation>потерян минус в формуле t = −W·N / D·N.</translation>
+    </message>
+    <message>
+        <source>upside down: t = −W·N / D·N, W·N over D·N.</source>
+        <translation>дробь перевёрнута: t = −W·N / D·N, W·N в числителе.</translation>
+    </message>
+    <message>
+        <source>D·N = 0: the segment runs parallel to the edge and meets its line nowhere: no t (write —).</source>
+        <translation>D·N = 0: отрезок параллелен ребру и не пересекает его прямую, так что t нет (пишите —).</translation>
+    </message>
+    <message>
+        <source>D·N ≠ 0, so the segment&apos;s line meets the edge&apos;s line: t = −W·N / D·N.</source>
+        <translation>D·N ≠ 0, значит, прямая отрезка пересекает прямую ребра: t = −W·N / D·N.</translation>
+    </message>
+    <message>
+        <source>entering and leaving swapped: the sign of D·N read the wrong way (D·N &gt; 0 enters the inner side, D·N &lt; 0 leaves it).</source>
+        <translation>вход и выход перепутаны: знак D·N прочитан наоборот (при D·N &gt; 0 отрезок входит во внутреннюю полуплоскость, при D·N &lt; 0 — выходит из неё).</translation>
+    </message>
+    <message>
+        <source>max and min swapped: t_enter only grows, t_enter := max(t_enter, t).</source>
+        <translation>перепутаны max и min: t_enter может только расти, t_enter := max(t_enter, t).</translation>
+    </message>
+    <message>
+        <source>max and min swapped: t_leave only shrinks, t_leave := min(t_leave, t).</source>
+        <translation>перепутаны max и min: t_leave может только уменьшаться, t_leave := min(t_leave, t).</translation>
+    </message>
+    <message>
+        <source>a t outside [0, 1] kept: an entering t &gt; 1 lies beyond the segment&apos;s end, so the segment is rejected.</source>
+        <translation>оставлено t вне [0, 1]: входное t &gt; 1 лежит за концом отрезка, поэтому отрезок отбрасывается.</translation>
+    </message>
+    <message>
+        <source>a t outside [0, 1] kept: a leaving t &lt; 0 lies before the segment&apos;s start, so the segment is rejected.</source>
+        <translation>оставлено t вне [0, 1]: выходное t &lt; 0 лежит до начала отрезка, поэтому отрезок отбрасывается.</translation>
+    </message>
+    <message>
+        <source>max and min swapped, and a t outside [0, 1] kept: an entering t &gt; 1 rejects the segment.</source>
+        <translation>перепутаны max и min и оставлено t вне [0, 1]: входное t &gt; 1 отбрасывает отрезок.</translation>
+    </message>
+    <message>
+        <source>max and min swapped, and a t outside [0, 1] kept: a leaving t &lt; 0 rejects the segment.</source>
+        <translation>перепутаны max и min и оставлено t вне [0, 1]: выходное t &lt; 0 отбрасывает отрезок.</translation>
+    </message>
+    <message>
+        <source>an entering t = 1 is the segment&apos;s end, not beyond it: it rejects nothing.</source>
+        <translation>входное t = 1 — это конец отрезка, а не точка за ним: оно ничего не отбрасывает.</translation>
+    </message>
+    <message>
+        <source>a leaving t = 0 is the segment&apos;s start, not before it: it rejects nothing.</source>
+        <translation>выходное t = 0 — это начало отрезка, а не точка до него: оно ничего не отбрасывает.</translation>
+    </message>
+    <message>
+        <source>W·N = 0: the segment lies on the edge&apos;s line, which counts as the inner side: no change.</source>
+        <translation>W·N = 0: отрезок лежит на прямой ребра, а она относится к внутренней полуплоскости: без изменений.</translation>
+    </message>
+    <message>
+        <source>W = S − V%1 = %2 − %3.</source>
+        <translation>W = S − V%1 = %2 − %3.</translation>
+    </message>
+    <message>
+        <source>D·N = D · N%1 = %2 · %3: Dx·Nx + Dy·Ny.</source>
+        <translation>D·N = D · N%1 = %2 · %3: Dx·Nx + Dy·Ny.</translation>
+    </message>
+    <message>
+        <source>W·N = W · N%1, with N%1 = %2: Wx·Nx + Wy·Ny.</source>
+        <translation>W·N = W · N%1, где N%1 = %2: Wx·Nx + Wy·Ny.</translation>
+    </message>
+    <message>
+        <source>t = −W·N / D·N, as a fraction or as the decimal the pass stores.</source>
+        <translation>t = −W·N / D·N — дробью или десятичным числом, как его хранит алгоритм.</translation>
+    </message>
+    <message>
+        <source>entering or leaving by the sign of D·N (parallel when D·N = 0); then t against t_enter = %1 and t_leave = %2, and against [0, 1].</source>
+        <translation>вход или выход — по знаку D·N (при D·N = 0 — параллельность); затем сравните t с t_enter = %1 и t_leave = %2, а также с отрезком [0, 1].</translation>
+    </message>
+    <message>
+        <source>Export &amp;Worksheet…</source>
+        <translation>Экспорт &amp;листа заданий…</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Практика</translation>
+    </message>
+    <message>
+        <source>&amp;Practise This Problem</source>
+        <translation>&amp;Решать самостоятельно</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>П&amp;оказать</translation>
+    </message>
+    <message>
+        <source>&amp;New Problem</source>
+        <translation>&amp;Новая задача</translation>
+    </message>
+    <message>
+        <source>Check this step, or Show it, before going on.</source>
+        <translation>Прежде чем идти дальше, проверьте этот шаг или покажите его.</translation>
+    </message>
+    <message>
+        <source>Seed %1 · problem %2</source>
+        <translation>Вариант %1 · задача %2</translation>
+    </message>
+    <message>
+        <source>Right: every cell.</source>
+        <translation>Верно: все ячейки.</translation>
+    </message>
+    <message>
+        <source>not filled in.</source>
+        <translation>не заполнено.</translation>
+    </message>
+    <message>
+        <source>cannot be read: write a whole number, a fraction such as -3/4, or a decimal.</source>
+        <translation>не удаётся прочитать: запишите целое число, дробь вида -3/4 или десятичное число.</translation>
+    </message>
+    <message>
+        <source>A cell that cannot be read does not count as a check.</source>
+        <translation>Проверка с непрочитанной ячейкой не засчитывается.</translation>
+    </message>
+    <message>
+        <source>visible or not</source>
+        <translation>виден ли отрезок</translation>
+    </message>
+    <message>
+        <source>start x</source>
+        <translation>x начала</translation>
+    </message>
+    <message>
+        <source>start y</source>
+        <translation>y начала</translation>
+    </message>
+    <message>
+        <source>end x</source>
+        <translation>x конца</translation>
+    </message>
+    <message>
+        <source>end y</source>
+        <translation>y конца</translation>
+    </message>
+    <message>
+        <source>start x in pixels</source>
+        <translation>x начала в пикселях</translation>
+    </message>
+    <message>
+        <source>start y in pixels</source>
+        <translation>y начала в пикселях</translation>
+    </message>
+    <message>
+        <source>end x in pixels</source>
+        <translation>x конца в пикселях</translation>
+    </message>
+    <message>
+        <source>end y in pixels</source>
+        <translation>y конца в пикселях</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <translation>Неверно: %1.</translation>
+    </message>
+    <message>
+        <source>Not filled in: %1.</source>
+        <translation>Не заполнено: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1; a check with one does not count.</source>
+        <translation>Не удаётся прочитать: %1; такая проверка не засчитывается.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 cells right at the first check; checks: %3; shown: %4.</source>
+        <translation>Готово. Ячеек, верных с первой проверки: %1 из %2; проверок: %3; показано: %4.</translation>
+    </message>
+    <message>
+        <source>Export Worksheet</source>
+        <translation>Экспорт листа заданий</translation>
+    </message>
+    <message>
+        <source>Problems on the worksheet:</source>
+        <translation>Задач в листе:</translation>
+    </message>
+    <message>
+        <source>Worksheet · seed %1 · problem %2 of %3</source>
+        <translation>Лист заданий · вариант %1 · задача %2 из %3</translation>
+    </message>
+    <message>
+        <source>t_enter = __________    t_leave = __________    visible: yes / no</source>
+        <translation>t_enter = __________    t_leave = __________    виден: да / нет</translation>
+    </message>
+    <message>
+        <source>The visible part from (______, ______) to (______, ______), in pixels from (______, ______) to (______, ______).</source>
+        <translation>Видимая часть от (______; ______) до (______; ______), в пикселях от (______; ______) до (______; ______).</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message>
+        <source>Answer key · seed %1</source>
+        <translation>Ответы · вариант %1</translation>
+    </message>
+    <message>
+        <source>Cyrus–Beck worksheet, seed %1</source>
+        <translation>Алгоритм Кируса — Бека: лист заданий, вариант %1</translation>
+    </message>
 </context>
 </TS>

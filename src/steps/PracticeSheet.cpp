@@ -1,0 +1,64 @@
+#include "PracticeSheet.h"
+
+#include "StepWalk.h"
+
+RowVerdict PracticeSheet::check(const ClipTrace &trace, int edge, const RowAnswer &answer)
+{
+    const RowVerdict verdict = CheckRow(trace, edge, answer);
+    Settling &row = m_rows[std::size_t(edge - 1)];
+    if (row.settled || !verdict.readable())
+        return verdict;
+    ++m_summary.checks;
+    if (!row.checked) {
+        row.checked = true;
+        m_summary.cells += kRowCells;
+        for (const CellVerdict &c : verdict.cells)
+            m_summary.rightAtFirst += c.verdict == Verdict::Right;
+    }
+    row.settled = verdict.right();
+    return verdict;
+}
+
+void PracticeSheet::show(int edge)
+{
+    Settling &row = m_rows[std::size_t(edge - 1)];
+    if (row.settled)
+        return;
+    row.settled = row.shown = true;
+    ++m_summary.shown;
+}
+
+ResultVerdict PracticeSheet::checkResult(const ClipTrace &trace, int AxisX, int AxisY,
+                                         const ResultAnswer &answer)
+{
+    const ResultVerdict verdict = CheckResult(trace, AxisX, AxisY, answer);
+    if (m_result.settled || !verdict.readable())
+        return verdict;
+    ++m_summary.checks;
+    if (!m_result.checked) {
+        m_result.checked = true;
+        const int asked = trace.visible() ? kResultCells : 3; // the ends only of a visible part
+        m_summary.cells += asked;
+        for (int k = 0; k < asked; ++k)
+            m_summary.rightAtFirst += verdict.cells[std::size_t(k)] == Verdict::Right;
+    }
+    m_result.settled = verdict.right();
+    return verdict;
+}
+
+void PracticeSheet::showResult()
+{
+    if (m_result.settled)
+        return;
+    m_result.settled = m_result.shown = true;
+    ++m_summary.shown;
+}
+
+bool PracticeSheet::stepSettled(int step) const
+{
+    if (step == 0)
+        return true;
+    if (step == kStepCount - 1)
+        return m_result.settled;
+    return settled(step);
+}

@@ -1,0 +1,153 @@
+#include "Worksheet.h"
+
+#include "StepFrame.h"
+#include "StepPage.h"
+#include "StepTexts.h"
+#include "StepsField.h"
+#include "WholeFile.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr double kWritingRow = 90; // a row's room for a student's handwriting, in page pixels
+constexpr double kProblemGap = 56; // between two problems of the answer key
+
+QString Title(const WorksheetRequest &request, int problem)
+{
+    return Steps::tr("Worksheet · seed %1 · problem %2 of %3")
+        .arg(request.seed)
+        .arg(problem)
+        .arg(request.count);
+}
+
+// The table to fill in: the header and a row an edge with its number only.
+TableContent EmptyTable()
+{
+    TableContent table;
+    table.header = TableHeader();
+    for (int j = 1; j <= 4; ++j) {
+        QStringList row{QString::number(j)};
+        while (row.size() < table.header.size())
+            row << QString();
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int number,
+                      const StepsProblem &problem)
+{
+    const StepsBase base = DrawStepsBase(problem, false);
+    const int AxisX = base.scene.AxisX, AxisY = base.scene.AxisY;
+    const ClipTrace trace = TraceProblem(problem, AxisX, AxisY);
+    StepPicture givens = PictureOfStep(trace, AxisX, AxisY, 0); // S, D, the corners and the edges' numbers
+    LayOutLabels(givens);
+
+    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
+    painter.setPen(Qt::black);
+    const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
+    double y = kPageMargin;
+    y += PaintParagraph(painter, left, y, width, Title(request, number), PageFont(kPageTitleSize, true)) + 14;
+    for (const QString &line : GivensStatement(problem.window, trace, AxisX, AxisY))
+        y += PaintParagraph(painter, left, y, width, line, PageFont(kPageTextSize));
+
+    const QRect field = PageFieldRect();
+    painter.save();
+    painter.translate(field.topLeft());
+    painter.scale(kPageFieldScale, kPageFieldScale);
+    painter.setClipRect(kFieldRect);
+    painter.drawImage(0, 0, base.image);
+    PaintStepPicture(painter, givens);
+    painter.restore();
+
+    y = field.bottom() + 1 + 28;
+    y += PaintTable(painter, QPointF(left, y), width, EmptyTable(), PageFont(kPageTableSize), kWritingRow)
+         + 40;
+    const QFont text = PageFont(kPageTextSize);
+    y += PaintParagraph(painter, left, y, width,
+                        Steps::tr("t_enter = __________    t_leave = __________    visible: yes / no"), text)
+         + 28;
+    PaintParagraph(painter, left, y, width,
+                   Steps::tr("The visible part from (______, ______) to (______, ______), in pixels from "
+                             "(______, ______) to (______, ______)."),
+                   text);
+}
+
+// One problem of the answer key at y: its heading, the window and segment, the full table and the
+// result; returns its height. paint false only measures it.
+double AnswerBlock(QPainter &painter, double y, const StepsProblem &problem, int number, bool paint)
+{
+    const ClipTrace trace = TraceProblem(problem, FieldAxisX, FieldAxisY);
+    const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
+    const QStringList statement = SegmentStatement(problem.window, trace, FieldAxisX, FieldAxisY);
+    const QString heading = Steps::tr("Problem %1").arg(number);
+    const TableContent table = PassTable(trace, 0, 4);
+    const QFont bold = PageFont(kPageTextSize, true), text = PageFont(kPageTextSize),
+                cells = PageFont(kPageTableSize);
+    double h = 0;
+    const auto paragraph = [&](const QString &line, const QFont &font) {
+        h += paint ? PaintParagraph(painter, left, y + h, width, line, font)
+                   : ParagraphHeight(painter, width, line, font);
+    };
+    paragraph(heading, bold);
+    paragraph(statement[0], text);
+    paragraph(statement[1], text);
+    h += 10;
+    h += paint ? PaintTable(painter, QPointF(left, y + h), width, table, cells)
+               : TableHeight(painter, width, table, cells);
+    h += 10;
+    paragraph(statement[2], text);
+    return h;
+}
+
+} // namespace
+
+bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
+{
+    const std::vector<StepsProblem> problems = ProblemsOfSeed(request.seed, request.count, request.kind);
+    for (int i = 0; i < int(problems.size()); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        PaintProblemPage(painter, request, i + 1, problems[std::size_t(i)]);
+    }
+    // The answer key, as many problems a page as fit.
+    if (!device.newPage())
+        return false;
+    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
+    painter.setPen(Qt::black);
+    const double width = kPageSize.width() - 2 * kPageMargin, bottom = kPageSize.height() - kPageMargin;
+    double y = kPageMargin;
+    const QString keyTitle = Steps::tr("Answer key · seed %1").arg(request.seed);
+    y += PaintParagraph(painter, kPageMargin, y, width, keyTitle, PageFont(kPageTitleSize, true)) + 28;
+    for (int i = 0; i < int(problems.size()); ++i) {
+        const StepsProblem &p = problems[std::size_t(i)];
+        if (y + AnswerBlock(painter, y, p, i + 1, false) > bottom) {
+            if (!device.newPage())
+                return false;
+            painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
+            painter.setPen(Qt::black);
+            y = kPageMargin;
+        }
+        y += AnswerBlock(painter, y, p, i + 1, true) + kProblemGap;
+    }
+    return true;
+}
+
+QString WriteWorksheet(const QString &path, const WorksheetRequest &request)
+{
+    return WriteWholeFile(path, [&request](QIODevice &file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(kPageDotsPerInch);
+        pdf.setTitle(Steps::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed));
+        pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
+        QPainter painter(&pdf);
+        painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
+        const bool painted = PaintWorksheet(pdf, painter, request);
+        return painter.end() && painted;
+    });
+}
