@@ -24,6 +24,7 @@ struct TableContent
     std::vector<QStringList> rows;
     int highlighted = -1; // the row tinted, if any
     QColor highlight;
+    std::vector<double> shares; // on paper, each column's share of the width, where the text does not decide
 };
 
 class PracticeSheet;

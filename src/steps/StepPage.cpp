@@ -100,7 +100,10 @@ TableLayout LayOutTable(QPainter &painter, double width, const TableContent &tab
     }
     layout.widths = want;
     const double wanted = std::accumulate(want.begin(), want.end(), 0.0);
-    if (wanted > width) {
+    if (table.shares.size() == std::size_t(columns)) { // room to write in, as the table asks
+        for (std::size_t c = 0; c < layout.widths.size(); ++c)
+            layout.widths[c] = std::max(least[c], table.shares[c] * width);
+    } else if (wanted > width) {
         const double leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
         const double spare = std::max(0.0, width - leastTotal);
         for (std::size_t c = 0; c < layout.widths.size(); ++c)

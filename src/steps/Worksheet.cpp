@@ -27,6 +27,7 @@ TableContent EmptyTable()
 {
     TableContent table;
     table.header = TableHeader();
+    table.shares = {0.08, 0.18, 0.12, 0.12, 0.2, 0.3}; // edge, W, D·N, W·N, t, effect
     for (int j = 1; j <= 4; ++j) {
         QStringList row{QString::number(j)};
         while (row.size() < table.header.size())

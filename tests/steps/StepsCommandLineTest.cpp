@@ -1,5 +1,6 @@
 // cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
 #include "steps/StepsCommandLine.h"
+#include "steps/ProblemKinds.h"
 #include "trace/CommandLine.h"
 
 #include <QProcess>
@@ -62,6 +63,71 @@ TEST(stepsCommandLine, RefusesWhatTheFieldCannotShowWithOneLine)
         EXPECT_EQ(exit.err, c.err);
         EXPECT_EQ(exit.out, "");
     }
+}
+
+// A bad seed, kind or count is refused with status 2, before anything is drawn or written.
+TEST(stepsCommandLine, RefusesABadSeedKindOrCount)
+{
+    const std::string tryHelp = "Try 'cyrusbeck-steps --help'.\n";
+    const std::string kinds = "crossing, starts-inside, ends-inside, inside, parallel-outside, t-beyond, "
+                              "enter-after-leave, along-edge, half-pixel";
+    const Refused cases[] = {
+        {{"--seed=-1"}, "cyrusbeck-steps: --seed: '-1' is not a whole number from 0 to 4294967295\n"},
+        {{"--seed=4294967296"},
+         "cyrusbeck-steps: --seed: '4294967296' is not a whole number from 0 to 4294967295\n"},
+        {{"--seed=1e3"}, "cyrusbeck-steps: --seed: '1e3' is not a whole number from 0 to 4294967295\n"},
+        {{"--kind=Crossing"}, "cyrusbeck-steps: --kind: no kind 'Crossing'; the kinds are " + kinds + "\n"},
+        {{"--worksheet=w.pdf", "--count=0"},
+         "cyrusbeck-steps: --count: '0' is not a whole number from 1 to 100\n"},
+        {{"--worksheet=w.pdf", "--count=101"},
+         "cyrusbeck-steps: --count: '101' is not a whole number from 1 to 100\n"},
+        {{"--worksheet=w.pdf", "--count=six"},
+         "cyrusbeck-steps: --count: 'six' is not a whole number from 1 to 100\n"},
+        {{"--count=3"}, "cyrusbeck-steps: --count goes with --worksheet\n" + tryHelp},
+        {{"--worksheet="},
+         "cyrusbeck-steps: --worksheet needs the name of the PDF file to write\n" + tryHelp},
+        {{"--seed=1", "--segment=0,0,1,1"},
+         "cyrusbeck-steps: --seed draws its problems at random: --window and --segment do not go with it\n"
+             + tryHelp},
+        {{"--worksheet=w.pdf", "--window=0,0,1,1"},
+         "cyrusbeck-steps: --worksheet draws its problems at random: --window and --segment do not go with "
+         "it\n"
+             + tryHelp},
+        {{"--seed=1", "--seed=2"}, "cyrusbeck-steps: --seed is given twice\n" + tryHelp},
+    };
+    for (const Refused &c : cases) {
+        const auto parsed = ParseStepsCommandLine(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<StepsExit>(parsed)) << c.err;
+        const StepsExit &exit = std::get<StepsExit>(parsed);
+        EXPECT_EQ(exit.status, 2) << c.err;
+        EXPECT_EQ(exit.err, c.err);
+    }
+}
+
+// A seed opens its first problem (of the kind); a worksheet keeps what it needs to be written.
+TEST(stepsCommandLine, ASeedOpensItsFirstProblemAndAWorksheetIsWrittenFromIt)
+{
+    const auto seeded = ParseStepsCommandLine({"--seed=77", "--kind=along-edge", "--practice"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(seeded));
+    const StepsStart &start = std::get<StepsStart>(seeded);
+    const StepsProblem first = ProblemsOfSeed(77, 1, ProblemKind::AlongEdge).front();
+    EXPECT_TRUE(start.practice);
+    EXPECT_TRUE(start.seed == 77u);
+    EXPECT_TRUE(start.kind == ProblemKind::AlongEdge);
+    EXPECT_EQ(start.window.left, first.window.left);
+    EXPECT_EQ(start.window.top, first.window.top);
+    ASSERT_EQ(start.segments.size(), 1u);
+    EXPECT_EQ(start.segments[0].p1, first.segment.p1);
+    EXPECT_EQ(start.segments[0].p2, first.segment.p2);
+
+    const auto worksheet =
+        ParseStepsCommandLine({"--worksheet", "sheet.pdf", "--count=12", "--seed=4294967295"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(worksheet));
+    const StepsStart &sheet = std::get<StepsStart>(worksheet);
+    EXPECT_TRUE(sheet.worksheet == std::string("sheet.pdf"));
+    EXPECT_EQ(sheet.count, 12);
+    EXPECT_TRUE(sheet.seed == 4294967295u);
+    EXPECT_FALSE(sheet.kind);
 }
 
 TEST(stepsCommandLine, TakesTheFieldsCornersAndAListOfSegments)

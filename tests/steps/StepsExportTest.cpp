@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -63,24 +64,29 @@ QStringList Entries(const QTemporaryDir &dir)
     return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
 
-// Every file this view writes, written with a size limit, or into a missing folder or over a
-// folder, fails as a whole: a dialog names the file and the reason, and the name keeps what it held.
+// Every file this view writes (a step's PNG, the steps' PDF, a worksheet), written with a size limit,
+// fails as a whole: a dialog names the file and the reason, and the name keeps what it held.
 TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
 {
     StepsWindow window(WorkedExampleWindow, kThreeSegments);
     window.setPlace({1, 5});
+    window.setProblemSource(5, std::nullopt, 0); // the same worksheet each time
     struct Export
     {
         const char *name;
-        bool (StepsWindow::*write)(const QString &);
+        std::function<bool(StepsWindow &, const QString &)> write;
     };
-    const Export exports[] = {{"step.png", &StepsWindow::exportPng}, {"steps.pdf", &StepsWindow::exportPdf}};
+    const Export exports[] = {
+        {"step.png", [](StepsWindow &w, const QString &path) { return w.exportPng(path); }},
+        {"steps.pdf", [](StepsWindow &w, const QString &path) { return w.exportPdf(path); }},
+        {"worksheet.pdf", [](StepsWindow &w, const QString &path) { return w.exportWorksheet(path, 4); }},
+    };
     const QByteArray earlier = "the teacher's earlier file\n";
     const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     for (const Export &e : exports) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QString::fromLatin1(e.name));
-        ASSERT_TRUE((window.*e.write)(path));
+        ASSERT_TRUE(e.write(window, path));
         const qint64 whole = QFileInfo(path).size();
         ASSERT_GT(whole, 1000) << e.name;
         ASSERT_TRUE(QFile::remove(path));
@@ -100,7 +106,7 @@ TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
                 {
                     const FileSizeLimit limited{rlim_t(limit)};
                     ASSERT_TRUE(limited.set());
-                    written = (window.*e.write)(path);
+                    written = e.write(window, path);
                 }
                 EXPECT_FALSE(written);
                 const MessageBoxSpy::Seen seen = spy.seen();
