@@ -773,8 +773,10 @@ bool StepsWindow::exportPdf(const QString &path)
 
 QString StepsWindow::tableText() const
 {
-    if (m_frame.overview || m_practising) // in practice, the sheet as it stands
-        return TabSeparated(m_frame.statement, m_frame.table);
+    if (m_practising) { // the sheet as it stands, the row being worked as it is typed now
+        const StepFrame frame = frameAt(m_place);
+        return TabSeparated(frame.statement, frame.table);
+    }
     if (m_frame.overview)
         return TabSeparated(m_frame.statement, m_frame.table);
     return TabSeparated(m_frame.statement, PassTable(m_frame.trace, 0, 4));

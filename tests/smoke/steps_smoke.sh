@@ -6,7 +6,7 @@
 # point nearest to the click, not the node at the clicked cell's top-left as in the program), and
 # the press's green visible part. Ctrl+E in a text field must bring up the export dialog (a line
 # edit on X11 would take it for the end of its line), and Ctrl+Q must end the program with exit
-# status 0.
+# status 0. Then, once in practice, a row typed with the real keyboard and checked.
 #
 # Usage: steps_smoke.sh PROGRAM PIXEL_CHECKER [KEEP_DIR]
 # KEEP_DIR receives the screenshots and the logs when the test fails.
@@ -173,4 +173,49 @@ wait "$app"
 status=$?
 unset 'pids[-1]'
 [ $status -eq 0 ] || fail "the program ended with exit status $status"
-echo "steps_smoke: passed; Ctrl+Q ended the program with exit status 0"
+echo "steps_smoke: Ctrl+Q ended the program with exit status 0"
+
+# Practice, once with the real keyboard: Right to edge 1, its row typed into the editors (the
+# keyboard starts in the W cell; Tab goes on to D·N, W·N, t, the effect's case and its action, where
+# Down picks "entering" and "t_enter := t") and checked with Ctrl+Return. Before the check the field
+# shows nothing of the edge's effect; once the row is right, edge 1's normal is drawn in the
+# entering colour, teal (0, 150, 170).
+LANGUAGE=en QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$program" --practice >"$work/practice.log" 2>&1 &
+app=$!
+pids+=("$app")
+window=""
+wait_until 30 find_window || fail "the practising program's window did not show"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+practice_shown() {
+  import -window root "$work/practice.png" 2>>"$work/import.log" || return 1
+  crossing=$("$checker" --axes "$work/practice.png" 2>/dev/null)
+}
+wait_until 30 practice_shown || fail "no field showed in practice"
+read -r AX AY <<<"$crossing"
+X=$((AX - 300)) Y=$((AY - 270))
+xdotool mousemove $((X + 700)) $((Y + 500))
+xdotool key Right
+# Edge 1 being worked: its row's editors stand in the table and the field names N1 in grey.
+withheld() {
+  import -window root "$work/withheld.png" 2>>"$work/import.log" || return 1
+  printf 'origin %s %s\ncount 320 320 30 20 6e6e6e 10\n' "$X" "$Y" | "$checker" "$work/withheld.png" >/dev/null 2>&1
+}
+wait_until 30 withheld || fail "edge 1 was not shown being worked, in grey"
+printf 'origin %s %s\nnone 0 0 600 540 0096aa nothing teal before the check\n' "$X" "$Y" \
+  | "$checker" "$work/withheld.png" >"$work/pixels.log" 2>&1 || fail "the field showed the effect before the check"
+xdotool type --delay 30 -- '(-3, -2)' && xdotool key Tab && xdotool type --delay 30 '54' && xdotool key Tab \
+  && xdotool type --delay 30 -- '-12' && xdotool key Tab && xdotool type --delay 30 '2/9' \
+  && xdotool key --delay 50 Tab Down Tab Down ctrl+Return || fail "xdotool typing the row"
+checked() {
+  import -window root "$work/checked.png" 2>>"$work/import.log" || return 1
+  printf 'origin %s %s\ncount 320 290 30 45 0096aa 20 the normal N1 in teal\n' "$X" "$Y" \
+    | "$checker" "$work/checked.png" >/dev/null 2>&1
+}
+wait_until 30 checked || fail "the row typed right was not taken: no teal normal on edge 1"
+xdotool key ctrl+q || fail "xdotool ctrl+q"
+wait_until 10 ended || fail "the practising program did not end after Ctrl+Q"
+wait "$app"
+status=$?
+unset 'pids[-1]'
+[ $status -eq 0 ] || fail "the practising program ended with exit status $status"
+echo "steps_smoke: passed; a row typed in practice was checked right"
