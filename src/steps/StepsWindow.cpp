@@ -293,7 +293,8 @@ void StepsWindow::buildActions()
     connect(m_practiceAction, &QAction::toggled, this, &StepsWindow::setPractising);
     QAction *check = practice->addAction(Steps::tr("&Check"), this, &StepsWindow::practiceCheck);
     check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    practice->addAction(Steps::tr("&Show"), this, &StepsWindow::practiceShow);
+    QAction *show = practice->addAction(Steps::tr("&Show"), this, &StepsWindow::practiceShow);
+    show->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
     practice->addSeparator();
     QAction *next = practice->addAction(Steps::tr("&New Problem"), this, &StepsWindow::newProblem);
     next->setShortcut(QKeySequence::New);
