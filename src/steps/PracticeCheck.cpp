@@ -195,23 +195,16 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer)
         effect = Wrong(Mistake::FromYourT);
     } else if (enterOrLeave && (C == EdgeCase::Entering || C == EdgeCase::Leaving) && c != C) {
         effect = Wrong(Mistake::CaseSwapped);
-    } else if (c == C && C == EdgeCase::Entering) {
-        const bool boundary = a == EdgeAction::Reject && e.t == 1;
+    } else if (c == C && enterOrLeave) {
+        // The edge's own assignment, and the t at the segment's end it would reject beyond.
+        const EdgeAction assign = C == EdgeCase::Entering ? EdgeAction::Enter : EdgeAction::Leave;
+        const double boundary = C == EdgeCase::Entering ? 1 : 0;
         effect =
-            Wrong(A == EdgeAction::Reject && a == EdgeAction::Enter     ? Mistake::OutsideKept
+            Wrong(A == EdgeAction::Reject && a == assign                ? Mistake::OutsideKept
                   : A == EdgeAction::Reject && a == EdgeAction::Nothing ? Mistake::MaxMinSwappedAndOutsideKept
-                  : A == EdgeAction::Enter && a == EdgeAction::Nothing  ? Mistake::MaxMinSwapped
-                  : A == EdgeAction::Nothing && a == EdgeAction::Enter  ? Mistake::MaxMinSwapped
-                  : boundary                                            ? Mistake::BoundaryRejectsNothing
-                                                                        : Mistake::Givens);
-    } else if (c == C && C == EdgeCase::Leaving) {
-        const bool boundary = a == EdgeAction::Reject && e.t == 0;
-        effect =
-            Wrong(A == EdgeAction::Reject && a == EdgeAction::Leave     ? Mistake::OutsideKept
-                  : A == EdgeAction::Reject && a == EdgeAction::Nothing ? Mistake::MaxMinSwappedAndOutsideKept
-                  : A == EdgeAction::Leave && a == EdgeAction::Nothing  ? Mistake::MaxMinSwapped
-                  : A == EdgeAction::Nothing && a == EdgeAction::Leave  ? Mistake::MaxMinSwapped
-                  : boundary                                            ? Mistake::BoundaryRejectsNothing
+                  : A == assign && a == EdgeAction::Nothing             ? Mistake::MaxMinSwapped
+                  : A == EdgeAction::Nothing && a == assign             ? Mistake::MaxMinSwapped
+                  : a == EdgeAction::Reject && e.t == boundary          ? Mistake::BoundaryRejectsNothing
                                                                         : Mistake::Givens);
     } else if (c == C && C == EdgeCase::Parallel && a == EdgeAction::Reject && e.WN == 0) {
         effect = Wrong(Mistake::OnTheLineIsInside);

@@ -166,13 +166,17 @@ xdotool key Escape
 no_export_dialog() { ! export_dialog; }
 wait_until 30 no_export_dialog || fail "the export dialog did not close on Esc"
 
-xdotool key ctrl+q || fail "xdotool ctrl+q"
-ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_until 10 ended || fail "the program did not end after Ctrl+Q"
-wait "$app"
-status=$?
-unset 'pids[-1]'
-[ $status -eq 0 ] || fail "the program ended with exit status $status"
+# Ctrl+Q must end the program started last with exit status 0.
+quit_program() {
+  xdotool key ctrl+q || fail "xdotool ctrl+q"
+  ended() { ! kill -0 "$app" 2>/dev/null; }
+  wait_until 10 ended || fail "the $1 did not end after Ctrl+Q"
+  wait "$app"
+  local status=$?
+  unset 'pids[-1]'
+  [ $status -eq 0 ] || fail "the $1 ended with exit status $status"
+}
+quit_program program
 echo "steps_smoke: Ctrl+Q ended the program with exit status 0"
 
 # Practice, once with the real keyboard: Right to edge 1, its row typed into the editors (the
@@ -212,10 +216,5 @@ checked() {
     | "$checker" "$work/checked.png" >/dev/null 2>&1
 }
 wait_until 30 checked || fail "the row typed right was not taken: no teal normal on edge 1"
-xdotool key ctrl+q || fail "xdotool ctrl+q"
-wait_until 10 ended || fail "the practising program did not end after Ctrl+Q"
-wait "$app"
-status=$?
-unset 'pids[-1]'
-[ $status -eq 0 ] || fail "the practising program ended with exit status $status"
+quit_program "practising program"
 echo "steps_smoke: passed; a row typed in practice was checked right"
