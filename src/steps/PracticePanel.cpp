@@ -45,7 +45,8 @@ std::string Text(const QLineEdit *e)
 PracticePanel::PracticePanel(QWidget *parent)
     : QWidget(parent)
 {
-    m_cells = {Cell("practiceW", 7), Cell("practiceDN", 4), Cell("practiceWN", 4), Cell("practiceT", 5)};
+    // As narrow as a short entry, so that the table stays beside the field; a cell widens with its column.
+    m_cells = {Cell("practiceW", 4), Cell("practiceDN", 3), Cell("practiceWN", 3), Cell("practiceT", 4)};
     for (QLineEdit *e : m_cells) {
         e->setParent(this);
         e->hide();
@@ -56,12 +57,12 @@ PracticePanel::PracticePanel(QWidget *parent)
         });
     }
     m_cells[3]->setPlaceholderText(Steps::tr("2/9 or —"));
-    m_effect = new QWidget(this);
+    // The effect is chosen below the table, its two choices side by side; the table's cell shows it.
+    m_effect = new QWidget;
     m_effect->setObjectName(QStringLiteral("practiceEffect"));
-    m_effect->hide();
-    auto *effectLayout = new QVBoxLayout(m_effect);
+    auto *effectLayout = new QHBoxLayout(m_effect);
     effectLayout->setContentsMargins(0, 0, 0, 0);
-    effectLayout->setSpacing(1);
+    effectLayout->addWidget(new QLabel(Steps::tr("Effect:")));
     m_case = new QComboBox;
     m_case->setObjectName(QStringLiteral("practiceCase"));
     m_action = new QComboBox;
@@ -155,6 +156,8 @@ PracticePanel::PracticePanel(QWidget *parent)
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    effectLayout->addStretch();
+    layout->addWidget(m_effect);
     layout->addWidget(m_givens);
     layout->addWidget(m_result);
     layout->addLayout(buttons);
@@ -183,6 +186,8 @@ void PracticePanel::setMode(Mode mode)
 {
     m_mode = mode;
     m_result->setVisible(mode == Mode::Result);
+    m_effect->setVisible(mode == Mode::Row);
+    m_givens->setVisible(mode != Mode::Done); // once worked out, the step states everything itself
     m_check->setVisible(mode != Mode::Done);
     m_show->setVisible(mode != Mode::Done);
     m_summary->setVisible(!m_summary->text().isEmpty());
@@ -192,7 +197,7 @@ void PracticePanel::setMode(Mode mode)
 
 std::vector<QWidget *> PracticePanel::rowEditors() const
 {
-    return {m_cells[0], m_cells[1], m_cells[2], m_cells[3], m_effect};
+    return {m_cells[0], m_cells[1], m_cells[2], m_cells[3]};
 }
 
 void PracticePanel::setRow(const QStringList &typed)

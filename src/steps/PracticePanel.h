@@ -31,8 +31,8 @@ public:
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
 
-    // The editors for the table's row, W to the effect; the row's cells as typed, to keep and to
-    // give back.
+    // The editors for the table's row, W to t (the effect is chosen below the table); the row's
+    // cells as typed, to keep and to give back.
     std::vector<QWidget *> rowEditors() const;
     void setRow(const QStringList &typed);
     void focusRow(); // the keyboard to the row's first editor

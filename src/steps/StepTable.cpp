@@ -154,6 +154,15 @@ QLabel *StepTable::cell(int row, int column) const
     return m_cells[std::size_t(row + 1)][std::size_t(column)];
 }
 
+void StepTable::setCellText(int row, int column, const QString &text)
+{
+    QLabel *label = cell(row, column);
+    if (!label || row < 0)
+        return;
+    m_content.rows[std::size_t(row)][column] = text;
+    label->setText(KeptTogether(text));
+}
+
 QString StepTable::cellText(int row, int column) const
 {
     if (row < 0)

@@ -24,6 +24,7 @@ public:
     // as the content gives it (the cell may keep some of its words together).
     QLabel *cell(int row, int column) const;
     QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString &text);
 
     // In practice the row being worked takes editors in place of its cells from the second column
     // on; without them it shows its cells again.

@@ -47,7 +47,7 @@ QString SegmentText(const GridSegment &s)
     return QStringLiteral("%1, %2, %3, %4").arg(s.p1.x).arg(s.p1.y).arg(s.p2.x).arg(s.p2.y);
 }
 
-// The zoom is kept between starts; a test keeps its own (QStandardPaths' test mode).
+// The zoom is kept between starts in the user's settings (~/.config/cyrusbeck/cyrusbeck-steps.conf).
 const QString kZoomKey = QStringLiteral("view/zoom");
 
 int StoredZoom()
@@ -104,9 +104,12 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     connect(m_practicePanel, &PracticePanel::checkRequested, this, &StepsWindow::practiceCheck);
     connect(m_practicePanel, &PracticePanel::showRequested, this, &StepsWindow::practiceShow);
     connect(m_practicePanel, &PracticePanel::rowEdited, this, [this] {
-        if (m_editing)
-            m_typed[std::size_t(m_editing->first)][std::size_t(m_editing->second - 1)] =
-                m_practicePanel->typedRow();
+        if (!m_editing)
+            return;
+        const QStringList typed = m_practicePanel->typedRow();
+        m_typed[std::size_t(m_editing->first)][std::size_t(m_editing->second - 1)] = typed;
+        m_table->setCellText(m_editing->second - 1, 5,
+                             PracticePanel::RowAsWords(typed).value(4)); // as chosen so far
     });
     for (QLineEdit *edit : m_practicePanel->lineEdits())
         edit->installEventFilter(this);
@@ -444,8 +447,11 @@ void StepsWindow::refresh()
 
 void StepsWindow::arrange()
 {
-    // The scroll bar's room is kept aside, so that the arrangement does not turn on whether it shows.
-    const int across = m_scroll->width() - m_scroll->verticalScrollBar()->sizeHint().width();
+    // The room across, less the scroll bar's where it shows: a view beside the field that needs one
+    // goes under the field once the bar leaves too little room, and stays there (under the field it
+    // is taller still) until the window is made wider or the view smaller.
+    const QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int across = m_scroll->width() - (bar->isVisible() ? bar->width() : 0);
     const QMargins margins = m_viewLayout->contentsMargins();
     const int beside = margins.left() + m_field->width() + m_viewLayout->spacing()
                        + m_panel->minimumSizeHint().width() + margins.right();

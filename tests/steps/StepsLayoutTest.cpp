@@ -3,7 +3,8 @@
 // among them, and the magnifier's ends beside a table of them) and at every step of
 // a window with no width (whose sentences are the longest), in English and in Russian, nothing lies
 // off the window or needs scrolling, and no label, button or table cell is narrower than its widest
-// word or lower than its wrapped lines; nor when a typed window is refused with the longest message.
+// word or lower than its wrapped lines; nor when a typed window is refused with the longest message,
+// nor in practice.
 #include "steps/StepTable.h"
 #include "steps/StepsField.h"
 #include "steps/StepsWindow.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -153,6 +155,23 @@ TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
             SettleLayouts();
             ASSERT_FALSE(Part<QLabel>(window, "inputMessage")->text().isEmpty());
             ExpectEverythingShows(window, on + ", a window refused");
+
+            // In practice: the row's editors, the givens and the end of the problem's form, with what a
+            // wrong check says.
+            StepsWindow practising(WorkedExampleWindow, {{{-8, -7}, {9, 8}}});
+            practising.show();
+            practising.resize(RoomOn(screen));
+            practising.setPractising(true);
+            for (int step = 0; step < kStepCount; ++step) {
+                practising.setStep(step);
+                SettleLayouts();
+                QTest::mouseClick(Part<QPushButton>(practising, "check"), Qt::LeftButton);
+                SettleLayouts();
+                ExpectEverythingShows(practising, on + ", practising, step " + std::to_string(step + 1));
+                QTest::mouseClick(Part<QPushButton>(practising, "show"), Qt::LeftButton);
+            }
+            SettleLayouts();
+            ExpectEverythingShows(practising, on + ", practising, done");
 
             StepsWindow narrow(noWidth, {{{1, -5}, {1, 6}}});
             narrow.show();

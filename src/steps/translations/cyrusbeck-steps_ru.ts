@@ -712,5 +712,9 @@
         <source>Cyrus–Beck worksheet, seed %1</source>
         <translation>Алгоритм Кируса — Бека: лист заданий, вариант %1</translation>
     </message>
+    <message>
+        <source>Effect:</source>
+        <translation>Действие:</translation>
+    </message>
 </context>
 </TS>
