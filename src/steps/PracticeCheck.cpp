@@ -18,6 +18,12 @@ CellVerdict Wrong(Mistake m)
     return {Verdict::Wrong, m};
 }
 
+// A cell left blank, or one that cannot be read.
+CellVerdict NotAnswered(Answer::Kind kind)
+{
+    return {kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
+}
+
 // A whole-number cell (D·N, W·N) read, and its value where it has one.
 struct Whole
 {
@@ -86,8 +92,7 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer)
     const bool wRight = w.kind == Kind::Number && double(w.x) == e.W.x && double(w.y) == e.W.y;
     const bool wReversed = w.kind == Kind::Number && double(w.x) == -e.W.x && double(w.y) == -e.W.y;
     if (w.kind == Kind::Blank || w.kind == Kind::Unreadable)
-        cell(RowCell::W) =
-            CellVerdict{w.kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
+        cell(RowCell::W) = NotAnswered(w.kind);
     else if (wRight)
         cell(RowCell::W) = Right();
     else if (wReversed && (e.W.x != 0 || e.W.y != 0))
@@ -100,8 +105,7 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer)
     // D·N = D · Nj.
     const Whole dn = ReadWhole(answer.dn);
     if (dn.kind != Kind::Number)
-        cell(RowCell::DN) =
-            CellVerdict{dn.kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
+        cell(RowCell::DN) = NotAnswered(dn.kind);
     else if (dn.value == e.DN)
         cell(RowCell::DN) = Right();
     else if (dn.value == -e.DN)
@@ -113,8 +117,7 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer)
     // W·N = W · Nj.
     const Whole wn = ReadWhole(answer.wn);
     if (wn.kind != Kind::Number)
-        cell(RowCell::WN) =
-            CellVerdict{wn.kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
+        cell(RowCell::WN) = NotAnswered(wn.kind);
     else if (wn.value == e.WN)
         cell(RowCell::WN) = Right();
     else if (wn.value == -e.WN && wReversed) // named by its cause, the W cell's
@@ -135,8 +138,7 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer)
                                 : dnWrong          ? Mistake::FromYourDN
                                                    : Mistake::FromYourWN;
     if (t.kind == Kind::Blank || t.kind == Kind::Unreadable) {
-        cell(RowCell::T) =
-            CellVerdict{t.kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
+        cell(RowCell::T) = NotAnswered(t.kind);
     } else if (e.DN == 0) {
         if (t.kind == Kind::NoT)
             cell(RowCell::T) = Right();

@@ -363,7 +363,8 @@ void StepsWindow::setProblem(const StepsProblem &problem)
     m_inputMessage->clear(); // whatever it said was about what came before
     m_problemNumber = 0;     // no longer the seed's
     updateSeedLabel();
-    resetPractice();
+    if (m_practising) // a new problem, a fresh sheet (the mouse and the fields are locked meanwhile)
+        resetPractice();
     refresh();
 }
 
