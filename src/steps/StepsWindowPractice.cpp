@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <random>
 
@@ -43,8 +44,10 @@ void StepsWindow::resetPractice()
 void StepsWindow::setPractising(bool on)
 {
     m_practising = on;
-    if (m_practiceAction->isChecked() != on)
+    {
+        const QSignalBlocker quiet(m_practiceAction); // its toggle is what calls this
         m_practiceAction->setChecked(on);
+    }
     m_pendingEnd.reset();
     // The problem stays as it is while it is being worked.
     m_windowEdit->setEnabled(!on);
