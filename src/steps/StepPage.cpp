@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <numeric>
@@ -60,6 +61,39 @@ double PaintParagraph(QPainter &painter, double x, double y, double width, const
     painter.setFont(font);
     painter.drawText(QRectF(x, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     return ParagraphHeight(painter, width, text, font);
+}
+
+void ClearPage(QPainter &painter)
+{
+    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
+    painter.setPen(Qt::black);
+}
+
+void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture)
+{
+    painter.save();
+    painter.translate(PageFieldRect().topLeft());
+    painter.scale(kPageFieldScale, kPageFieldScale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(kFieldRect);
+    painter.drawImage(0, 0, base);
+    PaintStepPicture(painter, picture);
+    painter.restore();
+}
+
+void SetUpPdfPages(QPdfWriter &pdf, const QString &title)
+{
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(kPageDotsPerInch);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
+}
+
+void ScaleToPdfPage(QPainter &painter, const QPdfWriter &pdf)
+{
+    painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
 }
 
 QRect PageFieldRect()
@@ -169,8 +203,7 @@ double PaintTable(QPainter &painter, QPointF topLeft, double width, const TableC
 void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &frame)
 {
     painter.save();
-    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
-    painter.setPen(Qt::black);
+    ClearPage(painter);
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
     double y = kPageMargin;
     y += PaintParagraph(painter, left, y, width, title + QStringLiteral(" · ") + frame.title,
@@ -180,16 +213,8 @@ void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &fra
         y += PaintParagraph(painter, left, y, width, line, PageFont(kPageTextSize));
 
     // The field, its pixels as squares, with the step's marks over it.
-    const QRect field = PageFieldRect();
-    painter.save();
-    painter.translate(field.topLeft());
-    painter.scale(kPageFieldScale, kPageFieldScale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setClipRect(kFieldRect);
-    painter.drawImage(0, 0, frame.base.image);
-    PaintStepPicture(painter, frame.picture);
-    painter.restore();
-    y = field.bottom() + 1 + kGap;
+    PaintPageField(painter, frame.base.image, frame.picture);
+    y = PageFieldRect().bottom() + 1 + kGap;
 
     if (!frame.overview) {
         painter.save();

@@ -11,12 +11,23 @@
 #include <QSize>
 
 class QPainter;
+class QPdfWriter;
+struct StepPicture;
 
 constexpr int kPageDotsPerInch = 200;
 inline const QSize kPageSize(1654, 2339); // 210 × 297 mm
 constexpr int kPageFieldScale = 2;
 // Where the page puts the field, in page pixels.
 QRect PageFieldRect();
+
+// A blank page, with the pen the page's words take.
+void ClearPage(QPainter &painter);
+// The field at PageFieldRect: the program's picture, its pixels as squares, the marks over it.
+void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture);
+// A PDF of such pages: A4 upright, no margins of its own, at the page's resolution; and a painter on
+// it taking page pixels onto the paper's, whatever rounding the writer gave its page.
+void SetUpPdfPages(QPdfWriter &pdf, const QString &title);
+void ScaleToPdfPage(QPainter &painter, const QPdfWriter &pdf);
 
 // Paints the page in page pixels; title is the document's (the program's name).
 void PaintStepPage(QPainter &painter, const QString &title, const StepFrame &frame);

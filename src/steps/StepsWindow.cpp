@@ -587,15 +587,9 @@ bool StepsWindow::exportPdf(const QString &path)
 {
     const QString failure = WriteWholeFile(path, [this](QIODevice &file) {
         QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(kPageDotsPerInch);
-        pdf.setTitle(windowTitle());
-        pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
+        SetUpPdfPages(pdf, windowTitle());
         QPainter painter(&pdf);
-        // The page's pixels onto the paper's, whatever rounding the writer gave its page.
-        painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
+        ScaleToPdfPage(painter, pdf);
         // In practice, the sheet as it stands: the steps up to the one being worked.
         const StepPlace end = m_practising ? m_place : m_walk.last();
         for (StepPlace place = m_walk.first();; place = m_walk.next(place)) {

@@ -46,24 +46,16 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int nu
     StepPicture givens = PictureOfStep(trace, AxisX, AxisY, 0); // S, D, the corners and the edges' numbers
     LayOutLabels(givens);
 
-    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
-    painter.setPen(Qt::black);
+    ClearPage(painter);
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
     double y = kPageMargin;
     y += PaintParagraph(painter, left, y, width, Title(request, number), PageFont(kPageTitleSize, true)) + 14;
     for (const QString &line : GivensStatement(problem.window, trace, AxisX, AxisY))
         y += PaintParagraph(painter, left, y, width, line, PageFont(kPageTextSize));
 
-    const QRect field = PageFieldRect();
-    painter.save();
-    painter.translate(field.topLeft());
-    painter.scale(kPageFieldScale, kPageFieldScale);
-    painter.setClipRect(kFieldRect);
-    painter.drawImage(0, 0, base.image);
-    PaintStepPicture(painter, givens);
-    painter.restore();
+    PaintPageField(painter, base.image, givens);
 
-    y = field.bottom() + 1 + 28;
+    y = PageFieldRect().bottom() + 1 + 28;
     y += PaintTable(painter, QPointF(left, y), width, EmptyTable(), PageFont(kPageTableSize), kWritingRow)
          + 40;
     const QFont text = PageFont(kPageTextSize);
@@ -116,8 +108,7 @@ bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const Workshee
     // The answer key, as many problems a page as fit.
     if (!device.newPage())
         return false;
-    painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
-    painter.setPen(Qt::black);
+    ClearPage(painter);
     const double width = kPageSize.width() - 2 * kPageMargin, bottom = kPageSize.height() - kPageMargin;
     double y = kPageMargin;
     const QString keyTitle = Steps::tr("Answer key · seed %1").arg(request.seed);
@@ -127,8 +118,7 @@ bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const Workshee
         if (y + AnswerBlock(painter, y, p, i + 1, false) > bottom) {
             if (!device.newPage())
                 return false;
-            painter.fillRect(QRect(QPoint(), kPageSize), Qt::white);
-            painter.setPen(Qt::black);
+            ClearPage(painter);
             y = kPageMargin;
         }
         y += AnswerBlock(painter, y, p, i + 1, true) + kProblemGap;
@@ -140,14 +130,9 @@ QString WriteWorksheet(const QString &path, const WorksheetRequest &request)
 {
     return WriteWholeFile(path, [&request](QIODevice &file) {
         QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(kPageDotsPerInch);
-        pdf.setTitle(Steps::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed));
-        pdf.setCreator(QStringLiteral("cyrusbeck-steps"));
+        SetUpPdfPages(pdf, Steps::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed));
         QPainter painter(&pdf);
-        painter.scale(double(pdf.width()) / kPageSize.width(), double(pdf.height()) / kPageSize.height());
+        ScaleToPdfPage(painter, pdf);
         const bool painted = PaintWorksheet(pdf, painter, request);
         return painter.end() && painted;
     });
