@@ -24,7 +24,7 @@ void PracticeSheet::show(int edge)
     Settling &row = m_rows[std::size_t(edge - 1)];
     if (row.settled)
         return;
-    row.settled = row.shown = true;
+    row.settled = true;
     ++m_summary.shown;
 }
 
@@ -50,7 +50,7 @@ void PracticeSheet::showResult()
 {
     if (m_result.settled)
         return;
-    m_result.settled = m_result.shown = true;
+    m_result.settled = true;
     ++m_summary.shown;
 }
 

@@ -14,7 +14,6 @@ public:
     // The row filled in by the program: settled, and counted as shown.
     void show(int edge);
     bool settled(int edge) const { return m_rows[std::size_t(edge - 1)].settled; }
-    bool shown(int edge) const { return m_rows[std::size_t(edge - 1)].shown; }
 
     ResultVerdict checkResult(const ClipTrace &trace, int AxisX, int AxisY, const ResultAnswer &answer);
     void showResult();
@@ -36,7 +35,7 @@ public:
 private:
     struct Settling
     {
-        bool settled = false, shown = false, checked = false;
+        bool settled = false, checked = false;
     };
     std::array<Settling, 4> m_rows{};
     Settling m_result;

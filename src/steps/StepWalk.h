@@ -29,7 +29,6 @@ public:
         : m_count(segmentCount)
     {}
 
-    int segmentCount() const { return m_count; }
     bool hasOverview() const { return m_count > 1; }
     bool isOverview(const StepPlace &p) const { return p.segment == m_count; }
 
