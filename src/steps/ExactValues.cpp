@@ -1,5 +1,7 @@
 #include "ExactValues.h"
 
+#include "vocabulary/PassWords.h"
+
 #include <cmath>
 
 namespace {
@@ -14,11 +16,6 @@ int LastEdgeWith(const ClipTrace &trace, int afterEdge, EdgeAction action)
 }
 
 } // namespace
-
-Fraction EdgeT(const EdgeStep &edge)
-{
-    return LowestTerms(-edge.WN, edge.DN);
-}
 
 Fraction RangeValue(const ClipTrace &trace, int afterEdge, bool enter)
 {

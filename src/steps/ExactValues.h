@@ -3,10 +3,7 @@
 #pragma once
 
 #include "clip/CyrusBeck.h"
-#include "trace/TraceNumbers.h"
-
-// t = -W·N / D·N of an edge that has one, in lowest terms.
-Fraction EdgeT(const EdgeStep &edge);
+#include "vocabulary/Fraction.h"
 
 // t_enter or t_leave as edges 1..afterEdge (0 for before the first) leave it: the t that set it, 0
 // or 1 at the start, and 1 and 0 once a rejection has set them.
@@ -20,12 +17,3 @@ Fraction ExactPixel(const Fraction &v, bool vertical, int AxisX, int AxisY);
 
 // The double a fraction is stored as, as the pass stores a quotient: formed in the Extended type.
 double StoredValue(const Fraction &f);
-
-inline bool operator==(const Fraction &a, const Fraction &b)
-{
-    return a.numerator == b.numerator && a.denominator == b.denominator;
-}
-inline bool operator!=(const Fraction &a, const Fraction &b)
-{
-    return !(a == b);
-}

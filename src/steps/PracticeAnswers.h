@@ -5,7 +5,7 @@
 // it, or the words given. Pure C++.
 #pragma once
 
-#include "trace/TraceNumbers.h"
+#include "vocabulary/Fraction.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,7 @@
 
 #include "PracticeAnswers.h"
 #include "clip/CyrusBeck.h"
-#include "trace/PassWords.h"
+#include "vocabulary/PassWords.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "ExactValues.h"
 #include "field/Field.h"
-#include "trace/PassWords.h"
-#include "trace/TraceNumbers.h"
+#include "vocabulary/NumberText.h"
+#include "vocabulary/PassWords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -155,7 +155,7 @@ QString StepSentence(const ClipTrace &trace, int step)
 
 QString TFraction(const EdgeStep &edge)
 {
-    return QString::fromStdString(TFractionText(edge));
+    return QString::fromStdString(FractionText(EdgeT(edge)));
 }
 
 int EdgesDone(int step)

@@ -5,7 +5,7 @@
 #include "PracticeCheck.h"
 #include "StepWalk.h"
 #include "clip/CyrusBeck.h"
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,8 @@
 #include "StepsCommandLine.h"
 
 #include "StepsProblem.h"
-#include "trace/CommandLine.h"
+#include "reading/CommandLine.h"
+#include "reading/Version.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ProblemKinds.h"
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "StepTexts.h"
 #include "StepsField.h"
 #include "WholeFile.h"
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -3,7 +3,7 @@
 #include "StepsCommandLine.h"
 #include "StepsWindow.h"
 #include "Worksheet.h"
-#include "trace/CommandLine.h"
+#include "reading/Version.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "TraceOptions.h"
 
-#include "CommandLine.h"
+#include "reading/CommandLine.h"
 
 std::variant<TraceOptions, UsageError> ParseTraceOptions(const std::vector<std::string> &arguments)
 {

@@ -2,7 +2,7 @@
 // --help and --version, each long option also as --name=value.
 #pragma once
 
-#include "CommandLine.h"
+#include "reading/CommandLine.h"
 
 #include <optional>
 #include <string>

@@ -3,6 +3,8 @@
 #include "TraceOptions.h"
 #include "TraceText.h"
 #include "field/Field.h"
+#include "reading/CommandLine.h"
+#include "reading/Version.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,8 +3,8 @@
 // says what was wrong (and, in JSON, an object that says the same in its place). Pure C++.
 #pragma once
 
-#include "TraceInput.h"
 #include "TraceOutput.h"
+#include "reading/GridInput.h"
 
 #include <cstdint>
 #include <istream>

@@ -1,8 +1,8 @@
 #include "TraceText.h"
 
-#include "PassWords.h"
-#include "TraceNumbers.h"
 #include "field/Field.h"
+#include "vocabulary/NumberText.h"
+#include "vocabulary/PassWords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -81,7 +81,7 @@ std::string TText(const EdgeStep &step)
 {
     if (!step.hasT)
         return "-";
-    return DoubleText(step.t) + " (" + TFractionText(step) + ")";
+    return DoubleText(step.t) + " (" + FractionText(EdgeT(step)) + ")";
 }
 
 std::string PixelsText(const PixelEnd &e)
@@ -122,7 +122,7 @@ std::string TraceText(const GridWindow &w, const GridSegment &segment, const Cli
     out += "  S = " + VectorText(trace.S) + "   D = " + VectorText(trace.D) + "\n";
 
     std::vector<std::vector<std::string>> corners;
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < int(trace.edges.size()); ++j)
         corners.push_back({"V" + Int(j + 1) + " = " + PointText(trace.edges[j].V),
                            "N" + Int(j + 1) + " = " + PointText(trace.edges[j].N)});
     out += Table(corners, "  ");
@@ -131,7 +131,7 @@ std::string TraceText(const GridWindow &w, const GridSegment &segment, const Cli
         out += "  " + noNormal + "\n";
 
     std::vector<std::vector<std::string>> edges{{"edge", "W", "D·N", "W·N", "t", "effect"}};
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < int(trace.edges.size()); ++j) {
         const EdgeStep &step = trace.edges[j];
         edges.push_back({Int(j + 1), VectorText(step.W), DoubleText(step.DN), DoubleText(step.WN),
                          TText(step), EffectWords(EffectOfEdge(trace, j + 1))});
@@ -236,7 +236,7 @@ std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegmen
         out += "],\"note\":" + JsonString(NoNormalText(trace)) + "}";
     }
     out += ",\"edges\":[";
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < int(trace.edges.size()); ++j) {
         const EdgeStep &step = trace.edges[j];
         if (j > 0)
             out += ",";
@@ -244,7 +244,7 @@ std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegmen
                + ",\"W\":" + JsonVector(step.W) + ",\"DN\":" + DoubleText(step.DN)
                + ",\"WN\":" + DoubleText(step.WN);
         if (step.hasT)
-            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":" + JsonString(TFractionText(step))
+            out += ",\"t\":" + DoubleText(step.t) + ",\"t_fraction\":" + JsonString(FractionText(EdgeT(step)))
                    + ",\"point\":" + JsonVector(step.point);
         else
             out += ",\"t\":null,\"t_fraction\":null,\"point\":null";

@@ -2,7 +2,8 @@
 // line of JSON.
 #pragma once
 
-#include "TraceInput.h"
+#include "clip/CyrusBeck.h"
+#include "field/GridShapes.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "steps/StepTexts.h"
 #include "steps/StepsProblem.h"
 #include "support/StandardAxes.h"
-#include "trace/TraceNumbers.h"
+#include "vocabulary/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
 #include "steps/StepsCommandLine.h"
 #include "steps/ProblemKinds.h"
-#include "trace/CommandLine.h"
+#include "reading/Version.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -15,7 +15,7 @@
 #include "steps/StepsWindow.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 
 #include <QApplication>
 #include <QLabel>

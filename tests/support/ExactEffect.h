@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clip/ExactPass.h"
-#include "trace/PassWords.h"
+#include "vocabulary/PassWords.h"
 
 #include <string>
 

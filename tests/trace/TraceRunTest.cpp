@@ -2,7 +2,7 @@
 // output each must give, run in process; then the real program as a process, for what only a
 // process shows (a full disk, a closed output, a reader that goes away).
 #include "trace/TraceRun.h"
-#include "trace/CommandLine.h"
+#include "reading/Version.h"
 #include "trace/TraceOptions.h"
 
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 // is not one line, a segment that does not read back the same, pixels that are not the press's, or
 // JSON lines that do not answer the input lines one for one.
 #include "field/Field.h"
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 #include "trace/TraceRun.h"
 #include "trace/TraceText.h"
 

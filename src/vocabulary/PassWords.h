@@ -1,10 +1,11 @@
 // The one vocabulary of the clipping pass, in pure C++: what an edge did as a key (how the segment
 // meets the edge, what the edge did to the range, and whether a rejection came again), the source
-// words of each key, the fraction of t, and the note on a window with no area. cyrusbeck-trace
+// words of each key, t as a fraction, and the note on a window with no area. cyrusbeck-trace
 // prints the words as they stand; cyrusbeck-steps shows them translated (they are marked for Qt's
 // lupdate in the context PassWords).
 #pragma once
 
+#include "Fraction.h"
 #include "clip/CyrusBeck.h"
 
 #include <string>
@@ -25,7 +26,7 @@ inline bool operator==(const EdgeEffect &a, const EdgeEffect &b)
     return a.edgeCase == b.edgeCase && a.action == b.action && a.again == b.again;
 }
 
-// Edge 1..4's effect in the record.
+// Edge 1..n's effect in the record.
 EdgeEffect EffectOfEdge(const ClipTrace &trace, int edge);
 
 // The translation context of the words below.
@@ -34,10 +35,10 @@ inline constexpr const char *kPassWordsContext = "PassWords";
 // The effect's source words: "entering: t_enter := t", "parallel, W·N < 0: outside, rejected", ...
 const char *EffectWords(const EdgeEffect &effect);
 
-// t = -W·N / D·N of an edge that has one, as a fraction in lowest terms: "2/9", "-7".
-std::string TFractionText(const EdgeStep &edge);
+// t = -W·N / D·N of an edge that has one, in lowest terms.
+Fraction EdgeT(const EdgeStep &edge);
 
-// The edges of no length (1..4): two for a window with no width or no height, four for one node.
+// The edges of no length (1..n): two for a window with no width or no height, four for one node.
 std::vector<int> EdgesWithoutNormal(const ClipTrace &trace);
 
 // The note on a window with no area, one sentence in source words: with %1 and %2 for its two

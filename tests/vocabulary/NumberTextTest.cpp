@@ -1,6 +1,7 @@
-// Numbers as the worked solution writes them: the shortest decimal that reads back in the value's
+// Numbers as the companions write them: the shortest decimal that reads back in the value's
 // own type, written as JavaScript writes numbers, and fractions in lowest terms.
-#include "trace/TraceNumbers.h"
+#include "vocabulary/Fraction.h"
+#include "vocabulary/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct DoubleCase
     const char *text;
 };
 
-TEST(traceNumbers, DoublesAreShortestAndPlainWithinTheUsualExponents)
+TEST(numberText, DoublesAreShortestAndPlainWithinTheUsualExponents)
 {
     const DoubleCase cases[] = {
         {0.25, "0.25"},
@@ -59,7 +60,7 @@ struct ExtendedCase
     const char *text;
 };
 
-TEST(traceNumbers, ExtendedValuesAreShortestInTheirOwnType)
+TEST(numberText, ExtendedValuesAreShortestInTheirOwnType)
 {
     const ExtendedCase cases[] = {
         {0, "0"},
@@ -96,7 +97,7 @@ std::string SignificantDigits(const std::string &text)
 
 // The text reads back to the same value, and holds the digits of the library's own shortest form
 // where long double is the same type.
-TEST(traceNumbers, ExtendedTextIsTheShortestThatReadsBack)
+TEST(numberText, ExtendedTextIsTheShortestThatReadsBack)
 {
 #if LDBL_MANT_DIG == 64
     std::mt19937_64 engine(20261216);
@@ -124,7 +125,7 @@ struct FractionCase
     const char *text;
 };
 
-TEST(traceNumbers, FractionsInLowestTerms)
+TEST(numberText, FractionsInLowestTerms)
 {
     const FractionCase cases[] = {
         {12, 54, "2/9"},

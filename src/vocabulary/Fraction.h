@@ -1,21 +1,9 @@
-// Numbers as the worked solution writes them. A stored value is written as the shortest decimal that
-// reads back to the same value in its own type: a double as a double, a pixel value as the
-// clipping's 64-bit-significand type. Plain notation while the decimal exponent is from -6 to 20,
-// an exponent beyond ("1e+21", "1.5e-7"), as JavaScript writes numbers; never a negative zero.
-// A quotient of two whole numbers is written as a fraction in lowest terms.
+// A quotient of two whole numbers in lowest terms, as the pass's t values and moved points are read
+// exactly and written: "2/9", "-4/3", "-7". Pure C++.
 #pragma once
-
-#include "clip/Extended.h"
 
 #include <cstdint>
 #include <string>
-
-// 0.25, 0.2222222222222222, -7, 100000.
-std::string DoubleText(double v);
-
-// 322.5, 239.99999999999998668 (where the double nearest would be 240, and 17 digits would name
-// another value of the type).
-std::string ExtendedText(const Extended &v);
 
 // A quotient in lowest terms, the sign on the numerator.
 struct Fraction
@@ -35,3 +23,12 @@ Fraction FractionNear(double value, double denominator);
 
 // "2/9", "-4/3", or just "-7" when the denominator is 1.
 std::string FractionText(const Fraction &f);
+
+inline bool operator==(const Fraction &a, const Fraction &b)
+{
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+}
+inline bool operator!=(const Fraction &a, const Fraction &b)
+{
+    return !(a == b);
+}

@@ -36,9 +36,3 @@ std::variant<std::vector<GivenOption>, UsageError> ReadOptions(const std::vector
 
 // "Try 'PROGRAM --help'.", the line after a refused command line.
 std::string TryHelpLine(std::string_view program);
-
-// The companions' version, "1.0.0": the project's one number.
-const char *ProgramVersion();
-
-// What --version prints: "PROGRAM 1.0.0".
-std::string VersionLine(std::string_view program);

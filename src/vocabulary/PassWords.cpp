@@ -1,7 +1,5 @@
 #include "PassWords.h"
 
-#include "TraceNumbers.h"
-
 // lupdate finds the words by this mark; the trace needs no Qt to print them.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -61,35 +59,34 @@ const char *EffectWords(const EdgeEffect &effect)
     return QT_TRANSLATE_NOOP("PassWords", "no normal (edge of no length): no change");
 }
 
-std::string TFractionText(const EdgeStep &edge)
+Fraction EdgeT(const EdgeStep &edge)
 {
-    return FractionText(LowestTerms(-edge.WN, edge.DN));
+    return LowestTerms(-edge.WN, edge.DN);
 }
 
 std::vector<int> EdgesWithoutNormal(const ClipTrace &trace)
 {
     std::vector<int> edges;
-    for (int j = 0; j < 4; ++j)
+    for (std::size_t j = 0; j < trace.edges.size(); ++j)
         if (trace.edges[j].N == GridPoint{0, 0})
-            edges.push_back(j + 1);
+            edges.push_back(int(j) + 1);
     return edges;
 }
 
 const char *NoAreaWords(const ClipTrace &trace)
 {
-    switch (EdgesWithoutNormal(trace).size()) {
-    case 0:
+    const std::size_t withoutNormal = EdgesWithoutNormal(trace).size();
+    if (withoutNormal == 0)
         return nullptr;
-    case 4:
+    if (withoutNormal == trace.edges.size()) // a window on one node
         return QT_TRANSLATE_NOOP(
             "PassWords", "The window has no area: all four edges have no length and so no normal "
                          "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
                          "that neither reject nor limit, so every segment is visible whole.");
-    default: // a window with no width or no height: the two edges across it
-        return QT_TRANSLATE_NOOP(
-            "PassWords", "The window has no area: edges %1 and %2 have no length and so no normal "
-                         "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
-                         "that neither reject nor limit, so a segment on the window's line is visible "
-                         "whole, even beyond its ends.");
-    }
+    // A window with no width or no height: the two edges across it.
+    return QT_TRANSLATE_NOOP("PassWords",
+                             "The window has no area: edges %1 and %2 have no length and so no normal "
+                             "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
+                             "that neither reject nor limit, so a segment on the window's line is visible "
+                             "whole, even beyond its ends.");
 }

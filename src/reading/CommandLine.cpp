@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "TraceInput.h"
+#include "Quoted.h"
 
 namespace {
 
@@ -76,14 +76,4 @@ std::variant<std::vector<GivenOption>, UsageError> ReadOptions(const std::vector
 std::string TryHelpLine(std::string_view program)
 {
     return "Try '" + std::string(program) + " --help'.";
-}
-
-const char *ProgramVersion()
-{
-    return CYRUSBECK_VERSION;
-}
-
-std::string VersionLine(std::string_view program)
-{
-    return std::string(program) + " " + ProgramVersion();
 }

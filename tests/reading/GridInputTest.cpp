@@ -1,5 +1,5 @@
 // Reading the window and the segments: what reads, and a clear one-line refusal for what does not.
-#include "trace/TraceInput.h"
+#include "reading/GridInput.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ const GoodSegment kGoodSegments[] = {
     {"+3,0,-0,007", 3, 0, 0, 7},          {"-1000000,1000000,0,0", -1000000, 1000000, 0, 0},
 };
 
-TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
+TEST(gridInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
 {
     for (const GoodSegment &c : kGoodSegments) {
         const SegmentOrError parsed = ParseSegment(c.text);
@@ -32,7 +32,7 @@ TEST(traceInput, ReadsSegmentsWrittenAnyOfTheAllowedWays)
     }
 }
 
-TEST(traceInput, ReadsAWindowOfZeroWidthOrHeight)
+TEST(gridInput, ReadsAWindowOfZeroWidthOrHeight)
 {
     const WindowOrError parsed = ParseWindow("1,-2,1,3");
     ASSERT_TRUE(std::holds_alternative<GridWindow>(parsed));
@@ -107,7 +107,7 @@ const BadInput kBadInputs[] = {
     {true, "-2147483648,-2,2147483647,3", "left is outside -1000000..1000000: '-2147483648'"},
 };
 
-TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
+TEST(gridInput, RefusesBadInputNamingWhatWasWrong)
 {
     for (const BadInput &c : kBadInputs) {
         std::string message;
@@ -127,7 +127,7 @@ TEST(traceInput, RefusesBadInputNamingWhatWasWrong)
 
 // Only the first four fields are kept: a line of a million numbers is counted, not split into a
 // million pieces.
-TEST(traceInput, ALongLineIsCountedNotSplit)
+TEST(gridInput, ALongLineIsCountedNotSplit)
 {
     std::string line;
     for (int i = 0; i < 1000000; ++i)
@@ -138,7 +138,7 @@ TEST(traceInput, ALongLineIsCountedNotSplit)
               "expected 4 numbers (x1, y1, x2, y2), found 1000000");
 }
 
-TEST(traceInput, BlankLinesAreOnlySpaces)
+TEST(gridInput, BlankLinesAreOnlySpaces)
 {
     EXPECT_TRUE(IsBlankLine(""));
     EXPECT_TRUE(IsBlankLine(" \t\r"));

@@ -1,5 +1,6 @@
-// What cyrusbeck-trace reads: the window by its sides and each segment by its ends, in grid units,
-// as text. Pure C++, so that the fuzzer and the tests call it without a process or Qt.
+// What the companions read: the window by its sides and each segment by its ends, in grid units, as
+// text, with a refusal as a code. Pure C++, so that the fuzzer and the tests call it without a
+// process or Qt.
 #pragma once
 
 #include "clip/CyrusBeck.h"
@@ -10,7 +11,7 @@
 #include <variant>
 
 // Why a text was refused: what was wrong, with the values that name it (and not where: the caller
-// knows). Each program words it in its own language: the trace with InputErrorText.
+// knows). Each program words it in its own language: the command lines with InputErrorText.
 struct InputError
 {
     enum class What {
@@ -33,7 +34,7 @@ struct InputError
 // The four fields' names: "left", "bottom", "right", "top", or "x1", "y1", "x2", "y2".
 const char *const *FieldNames(bool window);
 
-// The refusal in the trace's words, one line: "x1 is not written as a whole number in digits: '1e3'".
+// The refusal in the command lines' words, one line: "x1 is not written as a whole number in digits: '1e3'".
 std::string InputErrorText(const InputError &error);
 
 using WindowOrError = std::variant<GridWindow, InputError>;
@@ -48,8 +49,3 @@ SegmentOrError ParseSegment(std::string_view text);
 
 // A line of standard input that holds nothing to read (only spaces), and is passed over.
 bool IsBlankLine(std::string_view line);
-
-// A text from outside as it may be shown in a one-line message: in quotes, cut after a few
-// characters (never inside one); control characters, characters that show nothing or break the line
-// (format characters such as U+FEFF, U+2028, U+2029) and bytes that are no UTF-8 written as \xNN.
-std::string Quoted(std::string_view text);
