@@ -3,9 +3,9 @@
 //
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
-#include "steps/StepsField.h"
-#include "steps/StepsProblem.h"
-#include "steps/StepsWindow.h"
+#include "steps/ui/FieldView.h"
+#include "steps/core/Problem.h"
+#include "steps/ui/StepsWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -61,11 +61,11 @@ void StepsSetStepPainted(benchmark::State &state)
 }
 
 // The field alone painted: the base picture with the step's marks over it.
-void StepsFieldRendered(benchmark::State &state)
+void FieldViewRendered(benchmark::State &state)
 {
     const auto w = longestSegmentWindow();
     w->setStep(static_cast<int>(state.range(0)));
-    const StepsField *field = w->findChild<StepsField *>(QStringLiteral("field"));
+    const FieldView *field = w->findChild<FieldView *>(QStringLiteral("field"));
     for (auto _ : state)
         benchmark::DoNotOptimize(field->rendered());
 }
@@ -76,7 +76,7 @@ void StepsFieldRendered(benchmark::State &state)
 void StepsLabelsLaidOut(benchmark::State &state)
 {
     const GridWindow window = state.range(0) == 0 ? GridWindow{-2, -2, 4, 3} : GridWindow{7, 7, 8, 8};
-    const StepsProblem problem{window, GridSegment{{-10, 9}, {9, -8}}};
+    const Problem problem{window, GridSegment{{-10, 9}, {9, -8}}};
     const ClipTrace trace = TraceProblem(problem, FieldAxisX, FieldAxisY);
     const int step = static_cast<int>(state.range(1));
     QImage field(FieldWidth, FieldHeight, QImage::Format_RGB32);
@@ -96,7 +96,7 @@ void StepsDragMove(benchmark::State &state)
 {
     const auto w = longestSegmentWindow();
     w->setStep(static_cast<int>(state.range(0)));
-    StepsField *field = w->findChild<StepsField *>(QStringLiteral("field"));
+    FieldView *field = w->findChild<FieldView *>(QStringLiteral("field"));
     const QPointF press(189, 159);
     QMouseEvent down(QEvent::MouseButtonPress, press, field->mapToGlobal(press), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -122,7 +122,7 @@ void StepsDragMove(benchmark::State &state)
 
 BENCHMARK(StepsSetStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsSetStepPainted)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepsFieldRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldViewRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsLabelsLaidOut)
     ->Args({0, 0})
     ->Args({0, 2})

@@ -1,9 +1,10 @@
 // cyrusbeck-steps: the clipping pass of one segment drawn step by step beside its table, every
 // number and pixel from the very pass the program draws with.
-#include "StepsCommandLine.h"
-#include "StepsWindow.h"
-#include "Worksheet.h"
 #include "reading/Version.h"
+#include "steps/core/QtArguments.h"
+#include "steps/core/StepsCommandLine.h"
+#include "steps/pages/Worksheet.h"
+#include "steps/ui/StepsWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,52 +35,6 @@ int Finish(const StepsExit &exit)
         return 1;
     }
     return exit.status;
-}
-
-// The options QApplication takes for itself (with one dash, as Qt documents them), and whether
-// each takes the next argument as its value.
-struct QtOption
-{
-    const char *name;
-    bool takesValue;
-};
-constexpr QtOption kQtOptions[] = {
-    {"-platform", true},        {"-platformpluginpath", true},
-    {"-platformtheme", true},   {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},
-    {"-qwindowtitle", true},    {"-geometry", true},
-    {"-title", true},           {"-icon", true},
-    {"-display", true},         {"-name", true},
-    {"-session", true},         {"-style", true},
-    {"-stylesheet", true},      {"-reverse", false},
-    {"-widgetcount", false},    {"-sync", false},
-    {"-nograb", false},         {"-dograb", false},
-};
-
-// The arguments without QApplication's own options, which it takes itself.
-std::vector<std::string> WithoutQtOptions(const std::vector<std::string> &arguments)
-{
-    std::vector<std::string> ours;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &a = arguments[i];
-        if (a == "--") { // what follows is no option of Qt's either
-            ours.insert(ours.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
-            break;
-        }
-        const QtOption *qt = nullptr;
-        for (const QtOption &option : kQtOptions)
-            if (a == option.name || (option.takesValue && a.rfind(std::string(option.name) + "=", 0) == 0))
-                qt = &option;
-        if (!qt && a.rfind("-qmljsdebugger=", 0) == 0)
-            continue;
-        if (!qt) {
-            ours.push_back(a);
-            continue;
-        }
-        if (qt->takesValue && a == qt->name)
-            ++i; // its value
-    }
-    return ours;
 }
 
 // While QApplication starts: Qt says in several lines that it cannot open a display and then

@@ -2,7 +2,8 @@
 # the committed file, or holds an unfinished, vanished or obsolete message: a word the view shows
 # without its translation, or a translation of a word it no longer has.
 #   cmake -DSETTINGS=<build>/tests/steps/translations_check.cmake -P CheckTranslations.cmake
-# SETTINGS sets LUPDATE, TS_FILES, SOURCES, OPTIONS and WORK (a scratch folder).
+# SETTINGS sets LUPDATE, TS_FILES, SOURCES, OPTIONS (with the include path lupdate finds the rooms'
+# headers by, as the build's update_translations gives it) and WORK (a scratch folder).
 include(${SETTINGS})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

@@ -11,8 +11,8 @@
 #include "RandomRun.h"
 #include "StressSettings.h"
 
-#include "steps/StepsField.h"
-#include "steps/StepsWindow.h"
+#include "steps/ui/FieldView.h"
+#include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"
 #include "reading/GridInput.h"
@@ -84,7 +84,7 @@ QPoint wholePixel(QPointF p)
 
 struct Model
 {
-    StepsProblem problem;
+    Problem problem;
     int step = 0;
     std::optional<GridPoint> pending; // a segment's first click
     std::optional<QPoint> pressedAt;  // the left press on the field
@@ -481,7 +481,7 @@ protected:
         Model want = m_model;
         const int stepBefore = m_window->step();
         std::ostringstream text;
-        StepsField *field = Part<StepsField>(*m_window, "field");
+        FieldView *field = Part<FieldView>(*m_window, "field");
 
         switch (step.kind) {
         case Step::Press:
@@ -652,7 +652,7 @@ TEST_F(StepsRandomEvents, ReplayTheSameRunFromTheSameSeed)
     const std::uint32_t seed = kDefaultSeeds[0] + 1;
     const int events = 800;
     std::size_t digests[2] = {};
-    StepsProblem ends[2];
+    Problem ends[2];
     int steps[2] = {};
     for (int pass = 0; pass < 2; ++pass) {
         startRun(seed, events, "replay");

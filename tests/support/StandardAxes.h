@@ -1,7 +1,7 @@
 // The standard field's axis crossing in pixels, and its grid nodes as segment ends.
 #pragma once
 
-#include "field/Field.h"
+#include "field/FieldAxes.h"
 
 #include <vector>
 
@@ -9,6 +9,7 @@ namespace standard_field {
 
 constexpr int AxisX = FieldAxisX;
 constexpr int AxisY = FieldAxisY;
+constexpr FieldAxes Axes{AxisX, AxisY};
 
 struct FieldPixel
 {

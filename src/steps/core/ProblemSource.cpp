@@ -1,0 +1,7 @@
+#include "ProblemSource.h"
+
+Problem ProblemSource::next()
+{
+    ++shown;
+    return ProblemsOfSeed(*seed, shown, kind).back();
+}

@@ -1,0 +1,265 @@
+#include "StepsCommandLine.h"
+
+#include "Problem.h"
+#include "reading/CommandLine.h"
+#include "reading/Digits.h"
+#include "reading/Version.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr const char *kName = "cyrusbeck-steps";
+
+std::string RangeText(const GridRange &r)
+{
+    return "x from " + std::to_string(r.left) + " to " + std::to_string(r.right) + " and y from "
+           + std::to_string(r.bottom) + " to " + std::to_string(r.top);
+}
+
+StepsExit Refuse(const std::string &message, bool usage)
+{
+    std::string err = std::string(kName) + ": " + message + "\n";
+    if (usage)
+        err += TryHelpLine(kName) + "\n";
+    return StepsExit{2, {}, err};
+}
+
+// A whole number written in digits from lo to hi, or nothing.
+std::optional<std::int64_t> WholeNumber(const std::string &text, std::int64_t lo, std::int64_t hi)
+{
+    const Digits digits = ReadDigits(text, std::uint64_t(hi));
+    if (digits.length == 0 || digits.length != text.size() || !digits.value || std::int64_t(*digits.value) < lo)
+        return std::nullopt;
+    return std::int64_t(*digits.value);
+}
+
+std::string KindList()
+{
+    std::string list;
+    for (const ProblemKind kind : kProblemKinds)
+        list += (list.empty() ? "" : ", ") + std::string(ProblemKindName(kind));
+    return list;
+}
+
+// The command line as given: each option's text, not yet read.
+struct Given
+{
+    std::optional<std::string> window, seed, kind, worksheet, count;
+    std::vector<std::string> segments;
+    bool help = false, version = false, practice = false;
+};
+
+std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &arguments)
+{
+    static const std::vector<OptionSpec> table{
+        {"window", true},    {"segment", true}, {"practice", false}, {"seed", true},     {"kind", true},
+        {"worksheet", true}, {"count", true},   {"help", false},     {"version", false},
+    };
+    const auto options = ReadOptions(arguments, table);
+    if (const UsageError *error = std::get_if<UsageError>(&options))
+        return Refuse(error->message, true);
+    Given given;
+    for (const GivenOption &option : std::get<std::vector<GivenOption>>(options)) {
+        std::optional<std::string> *once = option.name == "window"      ? &given.window
+                                           : option.name == "seed"      ? &given.seed
+                                           : option.name == "kind"      ? &given.kind
+                                           : option.name == "worksheet" ? &given.worksheet
+                                           : option.name == "count"     ? &given.count
+                                                                        : nullptr;
+        if (once) {
+            if (*once)
+                return Refuse(option.name == "window" ? "the window is given twice"
+                                                      : "--" + option.name + " is given twice",
+                              true);
+            *once = option.value;
+        } else if (option.name == "segment") {
+            given.segments.push_back(*option.value);
+        } else if (option.name == "practice") {
+            given.practice = true;
+        } else if (option.name == "help") {
+            given.help = true;
+        } else {
+            given.version = true;
+        }
+    }
+    return given;
+}
+
+// The problems drawn at random: the seed, the kind and the worksheet's count; a refusal, or nothing.
+std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start)
+{
+    if (given.seed) {
+        const std::optional<std::int64_t> seed = WholeNumber(*given.seed, 0, 4294967295LL);
+        if (!seed)
+            return Refuse("--seed: '" + *given.seed + "' is not a whole number from 0 to 4294967295", false);
+        start.seed = std::uint32_t(*seed);
+    }
+    if (given.kind) {
+        start.kind = ProblemKindNamed(*given.kind);
+        if (!start.kind)
+            return Refuse("--kind: no kind '" + *given.kind + "'; the kinds are " + KindList(), false);
+    }
+    if (given.count && !given.worksheet)
+        return Refuse("--count goes with --worksheet", true);
+    if (given.count) {
+        const std::optional<std::int64_t> count = WholeNumber(*given.count, 1, kMaxWorksheetProblems);
+        if (!count)
+            return Refuse("--count: '" + *given.count + "' is not a whole number from 1 to "
+                              + std::to_string(kMaxWorksheetProblems),
+                          false);
+        start.count = int(*count);
+    }
+    if ((start.seed || start.kind || given.worksheet) && (given.window || !given.segments.empty()))
+        return Refuse(std::string(given.worksheet ? "--worksheet"
+                                  : start.seed    ? "--seed"
+                                                  : "--kind")
+                          + " draws its problems at random: --window and --segment do not go with it",
+                      true);
+    if (given.worksheet && given.worksheet->empty())
+        return Refuse("--worksheet needs the name of the PDF file to write", true);
+    return std::nullopt;
+}
+
+// The window and the segments typed on the command line, or the worked example's; a refusal, or
+// nothing.
+std::optional<StepsExit> ReadProblem(const Given &given, StepsStart &start)
+{
+    const Problem example;
+    start.window = example.window;
+    if (given.window) {
+        const WindowOrError window = ParseWindow(*given.window);
+        if (const InputError *error = std::get_if<InputError>(&window))
+            return Refuse("--window: " + InputErrorText(*error), false);
+        start.window = std::get<GridWindow>(window);
+        if (!WindowOnField(start.window))
+            return Refuse("--window: the window's corners must be nodes of the field: "
+                              + RangeText(WindowCornerRange),
+                          false);
+    }
+    for (std::size_t i = 0; i < given.segments.size(); ++i) {
+        const std::string where = "--segment " + std::to_string(i + 1) + ": ";
+        const SegmentOrError segment = ParseSegment(given.segments[i]);
+        if (const InputError *error = std::get_if<InputError>(&segment))
+            return Refuse(where + InputErrorText(*error), false);
+        start.segments.push_back(std::get<GridSegment>(segment));
+        if (!SegmentOnField(start.segments.back()))
+            return Refuse(where + "the segment's ends must lie on the field: " + RangeText(SegmentEndRange),
+                          false);
+    }
+    if (start.segments.empty())
+        start.segments.push_back(example.segment);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std::string> &arguments)
+{
+    const auto read = ReadGiven(arguments);
+    if (const StepsExit *exit = std::get_if<StepsExit>(&read))
+        return *exit;
+    const Given &given = std::get<Given>(read);
+    if (given.help)
+        return StepsExit{0, StepsHelpText(), {}};
+    if (given.version)
+        return StepsExit{0, VersionLine(kName) + "\n", {}};
+
+    StepsStart start;
+    start.practice = given.practice;
+    if (const std::optional<StepsExit> refused = ReadProblemSource(given, start))
+        return *refused;
+    if (given.worksheet) {
+        start.worksheet = given.worksheet;
+        return start;
+    }
+    if (start.seed) {
+        const Problem first = ProblemsOfSeed(*start.seed, 1, start.kind).front();
+        start.window = first.window;
+        start.segments = {first.segment};
+        return start;
+    }
+    if (const std::optional<StepsExit> refused = ReadProblem(given, start))
+        return *refused;
+    return start;
+}
+
+std::string StepsHelpText()
+{
+    const auto n = [](int value) { return std::to_string(value); };
+    const auto sides = [&](const GridWindow &w) {
+        return n(w.left) + "," + n(w.bottom) + "," + n(w.right) + "," + n(w.top);
+    };
+    const auto ends = [&](const GridSegment &s) {
+        return n(s.p1.x) + "," + n(s.p1.y) + "," + n(s.p2.x) + "," + n(s.p2.y);
+    };
+    // The kinds' names, wrapped to the option column.
+    std::string kinds, line;
+    for (const ProblemKind kind : kProblemKinds) {
+        const std::string name = std::string(ProblemKindName(kind)) + (kind == std::end(kProblemKinds)[-1] ? "" : ",");
+        if (line.size() + 1 + name.size() > 54) {
+            kinds += "                         " + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + name;
+    }
+    kinds += "                         " + line + "\n";
+    const GridRange &corner = WindowCornerRange, &end = SegmentEndRange;
+    return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
+           "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--practice]\n"
+           "  or:  cyrusbeck-steps --worksheet=FILE.pdf [--count=N] [--seed=N] [--kind=KIND]\n"
+           "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
+           "the field with each edge's inner normal and the point where the segment's line\n"
+           "meets it, the parameter line with t_enter and t_leave narrowing, and the table\n"
+           "of W, D·N, W·N and t. In practice the student fills each row in, and every cell\n"
+           "is checked, the usual mistakes named.\n"
+           "\n"
+           "Options:\n"
+           "  --window=L,B,R,T       the window by its sides: left, bottom, right, top, with\n"
+           "                         L <= R and B <= T; its corners must be nodes of the\n"
+           "                         field: x from "
+           + n(corner.left) + " to " + n(corner.right) + ", y from " + n(corner.bottom) + " to "
+           + n(corner.top)
+           + "\n"
+             "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from "
+           + n(end.left) + " to " + n(end.right) + ",\n" + "                         y from " + n(end.bottom)
+           + " to " + n(end.top)
+           + "; may be repeated: the segments are\n"
+             "                         stepped through in turn, then shown together\n"
+             "  --practice             start in practice (with a window and segments, or a\n"
+             "                         seed): the student fills each edge's row in and\n"
+             "                         has it checked\n"
+             "  --seed=N               draw the problem at random from the seed N, 0 to\n"
+             "                         4294967295, instead of --window and --segment;\n"
+             "                         Ctrl+N draws the next of the same seed\n"
+             "  --kind=KIND            draw problems of one kind only:\n"
+           + kinds
+           + "  --worksheet=FILE.pdf   write a worksheet instead of opening the window: a page\n"
+             "                         a problem drawn from the seed, with an empty table,\n"
+             "                         then the answer key; needs no display\n"
+             "  --count=N              the worksheet's problems, 1 to "
+           + n(kMaxWorksheetProblems)
+           + " (6 unless given)\n"
+             "  -h, --help             print this help and exit\n"
+             "  -v, --version          print the version and exit\n"
+             "An option's value may also follow it as the next argument: --window "
+           + sides(WorkedExampleWindow)
+           + ".\n"
+             "\n"
+             "Without options it shows the worked example: window "
+           + sides(WorkedExampleWindow) + " and segment\n" + ends(WorkedExampleSegment)
+           + ". The window and the segment can also be placed on the field with the\n"
+             "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
+             "move through the steps: Right after a segment's result goes on to the next\n"
+             "segment, and End from a result to all segments together. Ctrl++ and Ctrl+-\n"
+             "zoom the view by whole factors for a projector, Ctrl+0 sets it back; the zoom\n"
+             "is kept for the next start. The same seed gives the same problems everywhere,\n"
+             "in the window and on a worksheet.\n"
+             "\n"
+             "Exit status:\n"
+             "  0  the window was closed, or the worksheet written\n"
+             "  1  no display could be opened, or the output or the worksheet could not be\n"
+             "     written\n"
+             "  2  the command line was refused\n";
+}

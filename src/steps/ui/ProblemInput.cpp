@@ -1,0 +1,129 @@
+#include "ProblemInput.h"
+
+#include "reading/GridInput.h"
+#include "steps/core/Problem.h"
+#include "steps/picture/ViewColours.h"
+#include "steps/words/Refusals.h"
+#include "steps/words/StepsTranslation.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString WindowText(const GridWindow &w)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(w.left).arg(w.bottom).arg(w.right).arg(w.top);
+}
+
+QString SegmentText(const GridSegment &s)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(s.p1.x).arg(s.p1.y).arg(s.p2.x).arg(s.p2.y);
+}
+
+} // namespace
+
+ProblemInput::ProblemInput(const std::vector<GridSegment> &segments, QWidget *parent)
+    : QWidget(parent)
+{
+    m_windowEdit = new QLineEdit;
+    m_windowEdit->setObjectName(QStringLiteral("windowEdit"));
+    m_windowEdit->setPlaceholderText(StepsTranslation::tr("left, bottom, right, top"));
+    m_segmentEdit = new QLineEdit;
+    m_segmentEdit->setObjectName(QStringLiteral("segmentEdit"));
+    m_segmentEdit->setPlaceholderText(StepsTranslation::tr("x1, y1, x2, y2"));
+    m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("inputMessage"));
+    m_message->setStyleSheet(QStringLiteral("color: %1").arg(kInputErrorColour.name()));
+    m_message->setWordWrap(true);
+    connect(m_windowEdit, &QLineEdit::returnPressed, this, &ProblemInput::windowTyped);
+    connect(m_segmentEdit, &QLineEdit::returnPressed, this, &ProblemInput::segmentTyped);
+
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(new QLabel(StepsTranslation::tr("Window:")));
+    fields->addWidget(m_windowEdit, 1);
+    fields->addWidget(new QLabel(StepsTranslation::tr("Segment:")));
+    fields->addWidget(m_segmentEdit, 1);
+    if (segments.size() > 1) {
+        m_segmentPicker = new QComboBox;
+        m_segmentPicker->setObjectName(QStringLiteral("segmentPicker"));
+        for (const GridSegment &s : segments)
+            m_segmentPicker->addItem(SegmentText(s));
+        m_segmentPicker->addItem(StepsTranslation::tr("All segments together"));
+        connect(m_segmentPicker, qOverload<int>(&QComboBox::activated), this, &ProblemInput::picked);
+        fields->addWidget(m_segmentPicker);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(fields);
+    layout->addWidget(m_message);
+}
+
+void ProblemInput::showProblem(const GridWindow &window, const GridSegment &segment)
+{
+    if (!m_windowEdit->hasFocus())
+        m_windowEdit->setText(WindowText(window));
+    if (!m_segmentEdit->hasFocus())
+        m_segmentEdit->setText(SegmentText(segment));
+}
+
+void ProblemInput::showPicked(int index)
+{
+    if (m_segmentPicker)
+        m_segmentPicker->setCurrentIndex(index);
+}
+
+void ProblemInput::renameSegment(int index, const GridSegment &segment)
+{
+    if (m_segmentPicker)
+        m_segmentPicker->setItemText(index, SegmentText(segment));
+}
+
+void ProblemInput::hidePicker()
+{
+    if (m_segmentPicker)
+        m_segmentPicker->hide();
+}
+
+void ProblemInput::setLocked(bool locked)
+{
+    m_windowEdit->setEnabled(!locked);
+    m_segmentEdit->setEnabled(!locked);
+}
+
+void ProblemInput::say(const QString &message)
+{
+    m_message->setText(message);
+}
+
+std::vector<QLineEdit *> ProblemInput::lineEdits() const
+{
+    return {m_windowEdit, m_segmentEdit};
+}
+
+void ProblemInput::windowTyped()
+{
+    const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
+    if (const InputError *error = std::get_if<InputError>(&parsed))
+        return say(StepsTranslation::tr("Window: %1").arg(RefusalText(*error)));
+    const GridWindow &window = std::get<GridWindow>(parsed);
+    if (!WindowOnField(window))
+        return say(StepsTranslation::tr("Window: %1").arg(WindowOffFieldText()));
+    m_windowEdit->clearFocus();
+    emit windowEntered(window);
+}
+
+void ProblemInput::segmentTyped()
+{
+    const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
+    if (const InputError *error = std::get_if<InputError>(&parsed))
+        return say(StepsTranslation::tr("Segment: %1").arg(RefusalText(*error)));
+    const GridSegment &segment = std::get<GridSegment>(parsed);
+    if (!SegmentOnField(segment))
+        return say(StepsTranslation::tr("Segment: %1").arg(SegmentOffFieldText()));
+    m_segmentEdit->clearFocus();
+    emit segmentEntered(segment);
+}

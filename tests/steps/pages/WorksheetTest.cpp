@@ -1,0 +1,183 @@
+// Worksheets: a page a problem drawn from the seed, stating the problem and leaving its table
+// empty, then the answer key; the same pages for the same seed, written with no display, refused
+// with status 2 for a bad count and with status 1, leaving nothing, where the file cannot be
+// written.
+#include "steps/pages/Worksheet.h"
+#include "steps/words/Statements.h"
+#include "steps/core/ProblemKinds.h"
+#include "steps/picture/StepFrame.h"
+#include "steps/ui/StepsWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int PdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QString::fromLatin1(file.readAll())
+        .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+}
+
+TEST(worksheet, APageAProblemThenTheAnswerKey)
+{
+    QTemporaryDir dir;
+    for (const auto &[count, keyPages] : {std::pair{3, 1}, std::pair{10, 3}}) {
+        const QString path = dir.filePath(QStringLiteral("sheet-%1.pdf").arg(count));
+        ASSERT_EQ(WriteWorksheet(path, WorksheetRequest{5, count, std::nullopt}), QString());
+        EXPECT_EQ(PdfPages(path), count + keyPages) << count << " problems";
+    }
+}
+
+// The worksheet's givens are what a student works from: the window, the segment, S, D, the corners
+// and the normals, and nothing of the answer.
+TEST(worksheet, TheGivensStateTheProblemAndNothingOfItsAnswer)
+{
+    for (const Problem &p : ProblemsOfSeed(9, 20, std::nullopt)) {
+        const ClipTrace trace = TraceProblem(p);
+        const QStringList givens = GivensStatement(p.window, trace, FieldAxes{});
+        const QString text = givens.join(QLatin1Char('\n'));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Window: x from %1 to %2").arg(p.window.left).arg(p.window.right)));
+        EXPECT_TRUE(text.contains(QStringLiteral("S = (%1, %2)").arg(p.segment.p1.x).arg(p.segment.p1.y)));
+        EXPECT_TRUE(text.contains(QStringLiteral("D = (%1, %2)")
+                                      .arg(p.segment.p2.x - p.segment.p1.x)
+                                      .arg(p.segment.p2.y - p.segment.p1.y)));
+        for (int j = 1; j <= 4; ++j) {
+            const EdgeStep &e = trace.edges[j - 1];
+            EXPECT_TRUE(text.contains(QStringLiteral("V%1 = (%2, %3)").arg(j).arg(e.V.x).arg(e.V.y)));
+            EXPECT_TRUE(text.contains(QStringLiteral("N%1 = (%2, %3)").arg(j).arg(e.N.x).arg(e.N.y)));
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("t_enter"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("visible"))) << text.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program itself, and the PDF read back by poppler's tools. Under qemu-user no process can be
+// started, so a cross-built suite leaves these to the native one.
+
+class worksheetProcess : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (CYRUSBECK_STEPS_IN_EMULATOR)
+            GTEST_SKIP() << "no process can be started in the emulator";
+    }
+
+    struct Run
+    {
+        int status;
+        QString err;
+    };
+
+    // The program with no display at all, and the window system asked for (and a runtime folder, as
+    // a desktop session has, for Qt to say nothing of its own).
+    static Run Steps(const QStringList &arguments)
+    {
+        QProcess p;
+        const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        p.setProcessEnvironment(environment);
+        p.start(QStringLiteral(CYRUSBECK_STEPS_PATH), arguments);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    static QByteArray Tool(const QString &program, const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing: tools/setup installs it";
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    }
+
+    static QString Text(const QString &pdf)
+    {
+        return QString::fromUtf8(
+                   Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
+            .normalized(QString::NormalizationForm_KC);
+    }
+};
+
+// Written with no display, twice: the same text and the same pages rendered (the PDF's own bytes
+// carry the time they were written).
+TEST_F(worksheetProcess, TheSameSeedGivesTheSamePagesWithNoDisplay)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.pdf")),
+                  second = dir.filePath(QStringLiteral("second.pdf"));
+    for (const QString &path : {first, second}) {
+        const Run run = Steps({QStringLiteral("--worksheet=") + path, QStringLiteral("--count=3"),
+                               QStringLiteral("--seed=5"), QStringLiteral("--kind=crossing")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QString());
+    }
+    const QString text = Text(first);
+    EXPECT_EQ(text, Text(second));
+    for (const QString &pdf : {first, second})
+        Tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, pdf.chopped(4)});
+    const QStringList pages =
+        QDir(dir.path()).entryList({QStringLiteral("first-*.png")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pages.size(), 4) << "three problems and the key";
+    for (const QString &page : pages) {
+        const QImage a(dir.filePath(page)),
+            b(dir.filePath(QString(page).replace(QStringLiteral("first"), QStringLiteral("second"))));
+        ASSERT_FALSE(a.isNull());
+        EXPECT_EQ(a, b) << page.toStdString();
+    }
+
+    // Each problem's page states it and leaves its answer to the student; the key gives every one.
+    const std::vector<Problem> problems = ProblemsOfSeed(5, 3, ProblemKind::Crossing);
+    const QStringList sheets = text.split(QLatin1Char('\f'));
+    ASSERT_GE(sheets.size(), 4);
+    for (int k = 0; k < 3; ++k) {
+        const QString page = sheets[k].simplified();
+        const Problem &p = problems[std::size_t(k)];
+        const ClipTrace trace = TraceProblem(p);
+        SCOPED_TRACE("problem " + std::to_string(k + 1));
+        EXPECT_TRUE(page.contains(QStringLiteral("Worksheet · seed 5 · problem %1 of 3").arg(k + 1)));
+        for (const QString &line : GivensStatement(p.window, trace, FieldAxes{}))
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\nin: " << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("edge W D·N W·N t effect")));
+        EXPECT_FALSE(page.contains(QStringLiteral("Result:")));
+        const QString key = sheets[3].simplified();
+        EXPECT_TRUE(key.contains(QStringLiteral("Problem %1").arg(k + 1)));
+        EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back()))
+            << key.toStdString();
+    }
+}
+
+TEST_F(worksheetProcess, ABadCountOrAFileThatCannotBeWrittenLeavesNothing)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing/sheet.pdf"));
+    const Run unwritable = Steps({QStringLiteral("--worksheet=") + missing, QStringLiteral("--seed=1")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.startsWith(QStringLiteral("cyrusbeck-steps: cannot write %1: ").arg(missing)))
+        << unwritable.err.toStdString();
+    const Run badCount = Steps({QStringLiteral("--worksheet=") + dir.filePath(QStringLiteral("s.pdf")),
+                                QStringLiteral("--count=0")});
+    EXPECT_EQ(badCount.status, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+} // namespace

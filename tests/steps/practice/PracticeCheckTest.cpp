@@ -1,0 +1,376 @@
+// Practice's checking: each edge's row checked cell by cell with the usual mistakes named, a named
+// row a case, including where a mistake coincides with the right answer or with another mistake;
+// and the end of a problem, the pixel halves among it.
+#include "steps/core/Problem.h"
+#include "steps/practice/PracticeCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A row as a student fills it in: the right one of the worked example's edge unless changed.
+struct Row
+{
+    const char *w = nullptr, *dn = nullptr, *wn = nullptr, *t = nullptr;
+    std::optional<EdgeCase> edgeCase = std::nullopt;
+    std::optional<EdgeAction> action = std::nullopt;
+};
+
+struct MistakeCase
+{
+    const char *name;
+    GridSegment segment;
+    int edge;
+    Row row; // the cells given; the others are the right ones
+    RowCell cell;
+    Verdict verdict;
+    Mistake mistake;
+};
+
+using C = EdgeCase;
+using A = EdgeAction;
+const GridSegment kExample = WorkedExampleSegment; // edge 1: W (-3, -2), D·N 54, W·N -12, t 2/9, entering
+const GridSegment kBeyond{{-6, 5}, {-3, 6}};       // edge 2 entering t = 4/3: rejected; edge 3 leaving t = -2
+const GridSegment kFromInside{
+    {0, -3}, {7, 9}}; // edge 2 entering t = -2/7 < t_enter = 1/12; edge 4 t = 4/7 > t_leave = 1/2
+const GridSegment kToTheLeftEdge{{-5, 0}, {-2, 0}};   // edge 2 entering t = 1
+const GridSegment kFromTheRightEdge{{4, 0}, {7, 1}};  // edge 4 leaving t = 0
+const GridSegment kAlongTheBottom{{-5, -2}, {1, -2}}; // edge 1 parallel, W·N = 0
+const GridSegment kBelow{{-6, -5}, {8, -5}};          // edges 1 and 3 parallel
+const GridSegment kThroughCorners{{-8, -7}, {10, 8}}; // edge 2 t = 1/3 = t_enter: a tie
+
+const MistakeCase kMistakeCases[] = {
+    {"RightRow", kExample, 1, {}, RowCell::Effect, Verdict::Right, Mistake::None},
+    // W = S - Vj.
+    {"WReversed", kExample, 1, {"(3, 2)"}, RowCell::W, Verdict::Wrong, Mistake::VjMinusS},
+    {"WFromTheOtherEnd", kExample, 1, {"(-9, -2)"}, RowCell::W, Verdict::Wrong, Mistake::OtherEnd},
+    {"WFromTheOtherEndGivesTheRightWN",
+     kExample,
+     1,
+     {"(-9, -2)"},
+     RowCell::WN,
+     Verdict::Right,
+     Mistake::None},
+    {"WOtherwise", kExample, 1, {"(1, 1)"}, RowCell::W, Verdict::Wrong, Mistake::Givens},
+    {"WUnreadable", kExample, 1, {"(1.5, 2)"}, RowCell::W, Verdict::Unreadable, Mistake::None},
+    {"WBlank", kExample, 1, {""}, RowCell::W, Verdict::Blank, Mistake::None},
+    // D·N.
+    {"DNReversed", kExample, 1, {nullptr, "-54"}, RowCell::DN, Verdict::Wrong, Mistake::Reversed},
+    {"DNOtherwise", kExample, 1, {nullptr, "50"}, RowCell::DN, Verdict::Wrong, Mistake::Givens},
+    {"DNZeroOfAParallelEdge", kBelow, 1, {nullptr, "0"}, RowCell::DN, Verdict::Right, Mistake::None},
+    // W·N.
+    {"WNFromAReversedW",
+     kExample,
+     1,
+     {"(3, 2)", nullptr, "12"},
+     RowCell::WN,
+     Verdict::Wrong,
+     Mistake::VjMinusS},
+    {"WNNormalReversed",
+     kExample,
+     1,
+     {nullptr, nullptr, "12"},
+     RowCell::WN,
+     Verdict::Wrong,
+     Mistake::NormalReversed},
+    {"WNFromYourW", kExample, 1, {"(1, 1)", nullptr, "6"}, RowCell::WN, Verdict::Wrong, Mistake::FromYourW},
+    {"WNOtherwise", kExample, 1, {nullptr, nullptr, "7"}, RowCell::WN, Verdict::Wrong, Mistake::Givens},
+    // t = -W·N / D·N.
+    {"TFourEighteenths",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "4/18"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"TStoredDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "0.2222222222222222"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"TShortDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "0.22"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::Givens},
+    {"TMinusDropped",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"TMinusDroppedDecimal",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-0.2222222222222222"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"TUpsideDown",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "9/2"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::UpsideDown},
+    {"TUpsideDownNegated",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "-4.5"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::UpsideDown},
+    // Carried from a wrong D·N, though it is the minus dropped too: carried first.
+    {"TFromYourDN",
+     kExample,
+     1,
+     {nullptr, "-54", nullptr, "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"TFromYourWN",
+     kExample,
+     1,
+     {nullptr, nullptr, "12", "-2/9"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourWN},
+    {"TFromBoth",
+     kExample,
+     1,
+     {nullptr, "50", "-10", "1/5"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDNAndWN},
+    // t = 1: upside down is t itself; -1 is the minus dropped.
+    {"TOneNegated",
+     kToTheLeftEdge,
+     2,
+     {nullptr, nullptr, nullptr, "-1"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::MinusDropped},
+    {"NoTOfAParallelEdge",
+     kBelow,
+     1,
+     {nullptr, nullptr, nullptr, "—"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
+    {"NoTInWords", kBelow, 1, {nullptr, nullptr, nullptr, "no t"}, RowCell::T, Verdict::Right, Mistake::None},
+    {"ATOfAParallelEdge",
+     kBelow,
+     1,
+     {nullptr, nullptr, nullptr, "1/2"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::NoTWhenParallel},
+    {"NoTWhereThereIsOne",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "—"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::TWhenNotParallel},
+    {"NoTFromYourDN",
+     kExample,
+     1,
+     {nullptr, "0", nullptr, "—"},
+     RowCell::T,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"TUnreadable",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, "1/0"},
+     RowCell::T,
+     Verdict::Unreadable,
+     Mistake::None},
+    // The effect.
+    {"EnteringAndLeavingSwapped",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::CaseSwapped},
+    {"EffectFromYourDN",
+     kExample,
+     1,
+     {nullptr, "-54", nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::FromYourDN},
+    {"EffectFromYourT",
+     kExample,
+     2,
+     {nullptr, nullptr, nullptr, "1/5", C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::FromYourT},
+    {"TEnterNotRaised",
+     kExample,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"TEnterLowered",
+     kFromInside,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"TLeaveRaised",
+     kFromInside,
+     4,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwapped},
+    {"AnEnteringTBeyondOneKept",
+     kBeyond,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OutsideKept},
+    {"AnEnteringTBeyondOneKeptAndMaxMinSwapped",
+     kBeyond,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::MaxMinSwappedAndOutsideKept},
+    {"ALeavingTBelowZeroKept",
+     kBeyond,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OutsideKept},
+    {"RejectedAgainIsRejected",
+     kBeyond,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Reject},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"AnEnteringTOfOneRejectsNothing",
+     kToTheLeftEdge,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::BoundaryRejectsNothing},
+    {"ALeavingTOfZeroRejectsNothing",
+     kFromTheRightEdge,
+     4,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::BoundaryRejectsNothing},
+    {"OnTheEdgesLineIsInside",
+     kAlongTheBottom,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Parallel, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::OnTheLineIsInside},
+    {"ATieMayBeNoChange",
+     kThroughCorners,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Nothing},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"ATieMayBeTheAssignment",
+     kThroughCorners,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Right,
+     Mistake::None},
+    {"AnEffectThatIsNoneOfThese",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::Givens},
+};
+
+std::string Coordinates(const GridVector &v)
+{
+    return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")";
+}
+
+std::string WholeText(double v)
+{
+    return std::to_string(static_cast<long long>(v));
+}
+
+class practiceCheckRow : public testing::TestWithParam<MistakeCase>
+{};
+
+TEST_P(practiceCheckRow, EachCellIsRightOrTheMistakeIsNamed)
+{
+    const MistakeCase &c = GetParam();
+    const ClipTrace trace = TraceProblem(Problem{WorkedExampleWindow, c.segment});
+    const EdgeStep &e = trace.edges[std::size_t(c.edge - 1)];
+    const EdgeEffect effect = EffectOfEdge(trace, c.edge);
+    RowAnswer answer;
+    answer.w = c.row.w ? c.row.w : Coordinates(e.W);
+    answer.dn = c.row.dn ? c.row.dn : WholeText(e.DN);
+    answer.wn = c.row.wn ? c.row.wn : WholeText(e.WN);
+    answer.t = c.row.t ? c.row.t : e.hasT ? FractionText(EdgeT(e)) : "—";
+    answer.edgeCase = c.row.edgeCase ? c.row.edgeCase : effect.edgeCase;
+    answer.action = c.row.action ? c.row.action : effect.action;
+    const RowVerdict verdict = CheckRow(trace, c.edge, answer, {"no t"});
+    EXPECT_EQ(int(verdict[c.cell].verdict), int(c.verdict));
+    EXPECT_EQ(int(verdict[c.cell].mistake), int(c.mistake));
+}
+
+INSTANTIATE_TEST_SUITE_P(mistakes, practiceCheckRow, testing::ValuesIn(kMistakeCases),
+                         [](const testing::TestParamInfo<MistakeCase> &info) { return std::string(info.param.name); });
+
+TEST(practiceCheck, TheEndOfAProblem)
+{
+    const auto check = [](const GridSegment &segment, const ResultAnswer &answer) {
+        return CheckResult(TraceProblem(Problem{WorkedExampleWindow, segment}), FieldAxes{}, answer);
+    };
+    ResultAnswer example{"1/4", "3/4", true, {"-2", "-7/4", "4", "11/4"}, {"240", "322", "420", "188"}};
+    EXPECT_TRUE(check(kExample, example).right());
+    example.tEnter = "0.25";
+    example.ends[1] = "-1.75";
+    EXPECT_TRUE(check(kExample, example).right()) << "decimals that read back as the stored values";
+    // 322.5 stored exactly: the half goes to the even pixel alone.
+    example.pixels[1] = "323";
+    EXPECT_EQ(check(kExample, example)[ResultCell::StartPixelY], Verdict::Wrong);
+    example.pixels[1] = "322";
+    example.visible = false;
+    EXPECT_EQ(check(kExample, example)[ResultCell::Visible], Verdict::Wrong);
+    example.tLeave = "1/0";
+    EXPECT_FALSE(check(kExample, example).readable());
+
+    // x = 7/12 gives 317.5 exactly, but the stored value is just below it: both neighbours count.
+    ResultAnswer below{"1/12", "1/2", true, {"7/12", "-2", "7/2", "3"}, {"317", "330", "405", "180"}};
+    EXPECT_TRUE(check(kFromInside, below).right());
+    below.pixels[0] = "318";
+    EXPECT_TRUE(check(kFromInside, below).right());
+    below.pixels[0] = "316";
+    EXPECT_EQ(check(kFromInside, below)[ResultCell::StartPixelX], Verdict::Wrong);
+
+    // Not visible: the ends are not asked.
+    const ResultVerdict hidden = check(kBeyond, ResultAnswer{"1", "0", false, {}, {}});
+    EXPECT_TRUE(hidden.right());
+    EXPECT_EQ(check(kBeyond, ResultAnswer{"1", "", false, {}, {}})[ResultCell::TLeave], Verdict::Blank);
+}
+
+} // namespace

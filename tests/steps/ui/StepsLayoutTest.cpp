@@ -1,0 +1,190 @@
+// cyrusbeck-steps' window on a classroom's screens: at zoom 1, laid out in a 1024 × 768 and a
+// 1280 × 800 screen's room, at every place of the walk through four segments (the longest effects
+// among them, and the magnifier's ends beside a table of them) and at every step of
+// a window with no width (whose sentences are the longest), in English and in Russian, nothing lies
+// off the window or needs scrolling, and no label, button or table cell is narrower than its widest
+// word or lower than its wrapped lines; nor when a typed window is refused with the longest message,
+// nor in practice.
+#include "steps/ui/StepTable.h"
+#include "steps/ui/FieldView.h"
+#include "steps/ui/StepsWindow.h"
+#include "steps/RectangleSteps.h"
+#include "support/Parts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A screen's room for the window's inside: the screen less a task bar and the window's title bar.
+QSize RoomOn(QSize screen)
+{
+    return screen - QSize(0, 64);
+}
+
+void SettleLayouts()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+// What of a widget's text its size cuts off; empty when all of it shows.
+std::string Cut(const QWidget &w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&w)) {
+        if (label->text().isEmpty())
+            return {};
+        if (!label->wordWrap()) {
+            if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height())
+                return "is smaller than its text";
+            return {};
+        }
+        if (label->width() < label->minimumSizeHint().width())
+            return "is narrower than its widest word";
+        if (label->height() < label->heightForWidth(label->width()))
+            return "is lower than its wrapped lines";
+        return {};
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&w)) {
+        if (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())
+            return "is smaller than its text";
+    }
+    return {};
+}
+
+std::string Describe(const QWidget &w)
+{
+    const auto *label = qobject_cast<const QLabel *>(&w);
+    const auto *button = qobject_cast<const QAbstractButton *>(&w);
+    const QString text = label ? label->text() : button ? button->text() : QString();
+    return std::string(w.metaObject()->className()) + " \"" + text.toStdString() + "\" ("
+           + w.objectName().toStdString() + ")";
+}
+
+// Every rule above, for the window as it stands.
+void ExpectEverythingShows(const StepsWindow &window, const std::string &where)
+{
+    const auto *scroll = Part<QScrollArea>(window, "scroll");
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << where << ": the view needs scrolling across";
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << where << ": the view needs scrolling down";
+    const QRect inside = window.rect();
+    const QRect viewport(scroll->viewport()->mapTo(&window, QPoint()), scroll->viewport()->size());
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || qobject_cast<const QScrollBar *>(w) || w->isWindow())
+            continue;
+        const QRect at(w->mapTo(&window, QPoint()), w->size());
+        const bool scrolled = scroll->viewport()->isAncestorOf(w);
+        EXPECT_TRUE((scrolled ? viewport : inside).contains(at))
+            << where << ": " << Describe(*w) << " at " << at.x() << ", " << at.y() << " size " << at.width()
+            << " × " << at.height() << " lies off the window";
+        const std::string cut = Cut(*w);
+        EXPECT_TRUE(cut.empty()) << where << ": " << Describe(*w) << " " << cut << " (" << w->width() << " × "
+                                 << w->height() << ")";
+    }
+}
+
+struct Language
+{
+    const char *name;
+    bool russian;
+};
+
+class RussianInstalled
+{
+public:
+    RussianInstalled()
+    {
+        EXPECT_TRUE(m_translator.load(QStringLiteral(":/i18n/cyrusbeck-steps_ru.qm")));
+        QApplication::installTranslator(&m_translator);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+    ~RussianInstalled()
+    {
+        QApplication::removeTranslator(&m_translator);
+        QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    QTranslator m_translator;
+};
+
+TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
+{
+    const std::vector<GridSegment> four = {WorkedExampleSegment,
+                                           {{0, -3}, {7, 9}},
+                                           {{-6, 5}, {-3, 6}},   // rejected again and again
+                                           {{-8, -7}, {10, 8}}}; // through a corner: ties that change nothing
+    const GridWindow noWidth{1, -2, 1, 3};
+    for (const Language language : {Language{"English", false}, Language{"Russian", true}}) {
+        std::unique_ptr<RussianInstalled> russian;
+        if (language.russian)
+            russian = std::make_unique<RussianInstalled>();
+        for (const QSize screen : {QSize(1024, 768), QSize(1280, 800)}) {
+            const std::string on = std::string(language.name) + " on " + std::to_string(screen.width())
+                                   + " × " + std::to_string(screen.height());
+            StepsWindow window(WorkedExampleWindow, four);
+            window.show();
+            window.resize(RoomOn(screen));
+            SettleLayouts();
+            ASSERT_EQ(window.size(), RoomOn(screen)) << on << ": the window cannot be made that small";
+            const StepWalk walk(int(four.size()), EdgeCount(WorkedExampleWindow));
+            for (StepPlace place = walk.first();; place = walk.next(place)) {
+                window.setPlace(place);
+                SettleLayouts();
+                ExpectEverythingShows(window, on + ", segment " + std::to_string(place.segment + 1) + " step "
+                                                  + std::to_string(place.step + 1));
+                if (place == walk.last())
+                    break;
+            }
+            // A refusal's message, the longest there is, below the field.
+            auto *edit = Part<QLineEdit>(window, "windowEdit");
+            edit->setText(QStringLiteral("-10, 0, 3, 2"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            SettleLayouts();
+            ASSERT_FALSE(Part<QLabel>(window, "inputMessage")->text().isEmpty());
+            ExpectEverythingShows(window, on + ", a window refused");
+
+            // In practice: the row's editors, the givens and the end of the problem's form, with what a
+            // wrong check says.
+            StepsWindow practising(WorkedExampleWindow, {{{-8, -7}, {9, 8}}});
+            practising.show();
+            practising.resize(RoomOn(screen));
+            practising.setPractising(true);
+            for (int step = 0; step < kRectangleSteps; ++step) {
+                practising.setStep(step);
+                SettleLayouts();
+                QTest::mouseClick(Part<QPushButton>(practising, "check"), Qt::LeftButton);
+                SettleLayouts();
+                ExpectEverythingShows(practising, on + ", practising, step " + std::to_string(step + 1));
+                QTest::mouseClick(Part<QPushButton>(practising, "show"), Qt::LeftButton);
+            }
+            SettleLayouts();
+            ExpectEverythingShows(practising, on + ", practising, done");
+
+            StepsWindow narrow(noWidth, {{{1, -5}, {1, 6}}});
+            narrow.show();
+            narrow.resize(RoomOn(screen));
+            for (int step = 0; step < kRectangleSteps; ++step) {
+                narrow.setStep(step);
+                SettleLayouts();
+                ExpectEverythingShows(narrow,
+                                      on + ", a window with no width, step " + std::to_string(step + 1));
+            }
+        }
+    }
+}
+
+} // namespace
