@@ -3,8 +3,8 @@
 //
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
-#include "steps/ui/FieldView.h"
 #include "steps/core/Problem.h"
+#include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
 
 #include <QImage>

@@ -25,7 +25,8 @@ inline void ExpectRow(const QStringList &cells, const exact::EdgeRow &m, int j, 
     EXPECT_EQ(cells[2], QString::number(m.DN)) << where;
     EXPECT_EQ(cells[3], QString::number(m.WN)) << where;
     if (m.hasT) {
-        EXPECT_TRUE(cells[4] == ModelFraction(m) || cells[4].startsWith(ModelFraction(m) + QStringLiteral(" = ")))
+        EXPECT_TRUE(cells[4] == ModelFraction(m)
+                    || cells[4].startsWith(ModelFraction(m) + QStringLiteral(" = ")))
             << where << ": " << cells[4].toStdString();
     } else {
         EXPECT_EQ(cells[4], QStringLiteral("—")) << where;

@@ -11,11 +11,11 @@
 #include "RandomRun.h"
 #include "StressSettings.h"
 
+#include "reading/GridInput.h"
 #include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"
-#include "reading/GridInput.h"
 
 #include <QApplication>
 #include <QLabel>

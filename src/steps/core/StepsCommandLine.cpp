@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,8 @@ StepsExit Refuse(const std::string &message, bool usage)
 std::optional<std::int64_t> WholeNumber(const std::string &text, std::int64_t lo, std::int64_t hi)
 {
     const Digits digits = ReadDigits(text, std::uint64_t(hi));
-    if (digits.length == 0 || digits.length != text.size() || !digits.value || std::int64_t(*digits.value) < lo)
+    if (digits.length == 0 || digits.length != text.size() || !digits.value
+        || std::int64_t(*digits.value) < lo)
         return std::nullopt;
     return std::int64_t(*digits.value);
 }
@@ -61,27 +63,25 @@ std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &argumen
     if (const UsageError *error = std::get_if<UsageError>(&options))
         return Refuse(error->message, true);
     Given given;
+    const std::pair<const char *, std::optional<std::string> *> once[] = {
+        {"window", &given.window},       {"seed", &given.seed},   {"kind", &given.kind},
+        {"worksheet", &given.worksheet}, {"count", &given.count},
+    };
+    const std::pair<const char *, bool *> flags[] = {
+        {"practice", &given.practice}, {"help", &given.help}, {"version", &given.version}};
     for (const GivenOption &option : std::get<std::vector<GivenOption>>(options)) {
-        std::optional<std::string> *once = option.name == "window"      ? &given.window
-                                           : option.name == "seed"      ? &given.seed
-                                           : option.name == "kind"      ? &given.kind
-                                           : option.name == "worksheet" ? &given.worksheet
-                                           : option.name == "count"     ? &given.count
-                                                                        : nullptr;
-        if (once) {
-            if (*once)
+        if (option.name == "segment")
+            given.segments.push_back(*option.value);
+        for (const auto &[name, flag] : flags)
+            *flag = *flag || option.name == name;
+        for (const auto &[name, slot] : once) {
+            if (option.name != name)
+                continue;
+            if (*slot)
                 return Refuse(option.name == "window" ? "the window is given twice"
                                                       : "--" + option.name + " is given twice",
                               true);
-            *once = option.value;
-        } else if (option.name == "segment") {
-            given.segments.push_back(*option.value);
-        } else if (option.name == "practice") {
-            given.practice = true;
-        } else if (option.name == "help") {
-            given.help = true;
-        } else {
-            given.version = true;
+            *slot = option.value;
         }
     }
     return given;
@@ -197,7 +197,8 @@ std::string StepsHelpText()
     // The kinds' names, wrapped to the option column.
     std::string kinds, line;
     for (const ProblemKind kind : kProblemKinds) {
-        const std::string name = std::string(ProblemKindName(kind)) + (kind == std::end(kProblemKinds)[-1] ? "" : ",");
+        const std::string name =
+            std::string(ProblemKindName(kind)) + (kind == std::end(kProblemKinds)[-1] ? "" : ",");
         if (line.size() + 1 + name.size() > 54) {
             kinds += "                         " + line + "\n";
             line.clear();

@@ -13,7 +13,8 @@ QString WriteStepPng(const QString &path, const QString &title, const StepFrame 
     // its buffers behind), and the file gets its bytes whole or not at all.
     QByteArray png;
     QBuffer buffer(&png);
-    const bool encoded = buffer.open(QIODevice::WriteOnly) && StepPageImage(title, frame).save(&buffer, "PNG");
+    const bool encoded =
+        buffer.open(QIODevice::WriteOnly) && StepPageImage(title, frame).save(&buffer, "PNG");
     return WriteWholeFile(path, [&](QIODevice &file) { return encoded && file.write(png) == png.size(); });
 }
 

@@ -31,8 +31,7 @@ TableContent EmptyTable(const ClipTrace &trace)
     return table;
 }
 
-void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int number,
-                      const Problem &problem)
+void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int number, const Problem &problem)
 {
     const BasePicture base = DrawBasePicture(problem, false);
     const FieldAxes axes = base.axes();
@@ -43,23 +42,27 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int nu
     ClearPage(painter);
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
     double y = kPageMargin;
-    y += PaintParagraph(painter, left, y, width, Title(request, number), PixelFont(kPageTitleSize, true)) + 14;
+    y +=
+        PaintParagraph(painter, left, y, width, Title(request, number), PixelFont(kPageTitleSize, true)) + 14;
     for (const QString &line : GivensStatement(problem.window, trace, axes))
         y += PaintParagraph(painter, left, y, width, line, PixelFont(kPageTextSize));
 
     PaintPageField(painter, base.image, givens);
 
     y = PageFieldRect().bottom() + 1 + 28;
-    y += PaintTable(painter, QPointF(left, y), width, EmptyTable(trace), PixelFont(kPageTableSize), kWritingRow)
+    y += PaintTable(painter, QPointF(left, y), width, EmptyTable(trace), PixelFont(kPageTableSize),
+                    kWritingRow)
          + 40;
     const QFont text = PixelFont(kPageTextSize);
-    y += PaintParagraph(painter, left, y, width,
-                        StepsTranslation::tr("t_enter = __________    t_leave = __________    visible: yes / no"), text)
+    y += PaintParagraph(
+             painter, left, y, width,
+             StepsTranslation::tr("t_enter = __________    t_leave = __________    visible: yes / no"), text)
          + 28;
-    PaintParagraph(painter, left, y, width,
-                   StepsTranslation::tr("The visible part from (______, ______) to (______, ______), in pixels from "
+    PaintParagraph(
+        painter, left, y, width,
+        StepsTranslation::tr("The visible part from (______, ______) to (______, ______), in pixels from "
                              "(______, ______) to (______, ______)."),
-                   text);
+        text);
 }
 
 // One problem of the answer key at y: its heading, the window and segment, the full table and the

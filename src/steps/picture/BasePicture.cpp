@@ -24,7 +24,7 @@ std::int16_t ScenePixelY(const BasePicture &base, int y)
 } // namespace
 
 BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegment> &segments, bool clipped,
-                        const std::optional<GridPoint> &pendingEnd)
+                            const std::optional<GridPoint> &pendingEnd)
 {
     BasePicture base;
     SceneState &scene = base.scene;

@@ -23,7 +23,7 @@ struct BasePicture
 // The segments in list order; clipped adds the press. A pending segment (its first end placed) is
 // drawn as a point instead of the segments.
 BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegment> &segments, bool clipped,
-                        const std::optional<GridPoint> &pendingEnd = {});
+                            const std::optional<GridPoint> &pendingEnd = {});
 // One problem's window and segment.
 BasePicture DrawBasePicture(const Problem &problem, bool clipped,
-                        const std::optional<GridPoint> &pendingEnd = {});
+                            const std::optional<GridPoint> &pendingEnd = {});

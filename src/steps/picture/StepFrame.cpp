@@ -4,8 +4,8 @@
 #include "steps/practice/Practice.h"
 #include "steps/words/FrameWords.h"
 #include "steps/words/PracticeWords.h"
-#include "steps/words/StepSentences.h"
 #include "steps/words/Statements.h"
+#include "steps/words/StepSentences.h"
 #include "steps/words/TableWords.h"
 
 #include <algorithm>

@@ -127,7 +127,7 @@ struct StepPoints
     QPointF side;
 
     QPointF from(int edge) const { return V[std::size_t((edge + V.size() - 2) % V.size())]; } // V(j-1)
-    QPointF to(int edge) const { return V[std::size_t(edge - 1)]; }                             // Vj
+    QPointF to(int edge) const { return V[std::size_t(edge - 1)]; }                           // Vj
 };
 
 StepPoints PointsOf(const ClipTrace &trace, FieldAxes axes)
@@ -145,7 +145,8 @@ StepPoints PointsOf(const ClipTrace &trace, FieldAxes axes)
 
 void AddLabel(StepPicture &picture, QPointF at, const QString &text, const QColor &colour, QPointF prefer)
 {
-    picture.labels.push_back(PictureLabel{at, text, colour, 13, prefer, std::nullopt, QRectF(), std::nullopt});
+    picture.labels.push_back(
+        PictureLabel{at, text, colour, 13, prefer, std::nullopt, QRectF(), std::nullopt});
 }
 
 // S's name, on the side away from D.
@@ -189,7 +190,8 @@ void AddCornerAndEdgeLabels(StepPicture &picture, const ClipTrace &trace, const 
         for (int i = k + 1; i < n; ++i)
             if (p.V[i] == p.V[k])
                 name += QStringLiteral(" = V%1").arg(i + 1);
-        AddLabel(picture, p.V[k], name, kLabelColour, p.V[k] == p.centre ? QPointF(-1, -1) : p.V[k] - p.centre);
+        AddLabel(picture, p.V[k], name, kLabelColour,
+                 p.V[k] == p.centre ? QPointF(-1, -1) : p.V[k] - p.centre);
     }
     // An edge of no length has no normal: its number goes where the rectangle's edge would face.
     static const QPointF kOutward[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}}; // below, left of, above, right of
@@ -197,7 +199,8 @@ void AddCornerAndEdgeLabels(StepPicture &picture, const ClipTrace &trace, const 
         const EdgeStep &e = trace.edges[std::size_t(j - 1)];
         const QPointF middle = (p.from(j) + p.to(j)) / 2;
         const QPointF outward = e.N == GridPoint{0, 0} ? kOutward[(j - 1) % 4] : -QPointF(e.N.x, -e.N.y);
-        AddLabel(picture, middle, QString::number(j), picture.edge == j ? picture.colour : kLabelColour, outward);
+        AddLabel(picture, middle, QString::number(j), picture.edge == j ? picture.colour : kLabelColour,
+                 outward);
     }
 }
 
@@ -300,7 +303,8 @@ StepPicture PictureOfStep(const ClipTrace &trace, FieldAxes axes, int step, bool
     AddBaseStrokes(picture, p);
     picture.edge = EdgeOfStep(step, n);
     if (picture.edge != 0)
-        picture.colour = withheld ? kWithheldColour : EffectColour(trace.edges[std::size_t(picture.edge - 1)]);
+        picture.colour =
+            withheld ? kWithheldColour : EffectColour(trace.edges[std::size_t(picture.edge - 1)]);
     AddCornerAndEdgeLabels(picture, trace, p);
     // Then the step's marks and their labels, which may go farther, with a leader.
     if (picture.edge != 0)
@@ -332,16 +336,14 @@ StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSe
         picture.strokes.push_back({QLineF(to, to), kEndReach});
     }
     for (const GridSegment &s : segments) {
-        const QPointF a = FieldPixel(axes, s.p1.x, s.p1.y),
-                      b = FieldPixel(axes, s.p2.x, s.p2.y);
+        const QPointF a = FieldPixel(axes, s.p1.x, s.p1.y), b = FieldPixel(axes, s.p2.x, s.p2.y);
         picture.strokes.push_back({QLineF(a, b), kSegmentReach});
         picture.strokes.push_back({QLineF(a, a), kEndReach});
         picture.strokes.push_back({QLineF(b, b), kEndReach});
     }
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const GridSegment &s = segments[i];
-        const QPointF a = FieldPixel(axes, s.p1.x, s.p1.y),
-                      b = FieldPixel(axes, s.p2.x, s.p2.y);
+        const QPointF a = FieldPixel(axes, s.p1.x, s.p1.y), b = FieldPixel(axes, s.p2.x, s.p2.y);
         picture.labels.push_back(PictureLabel{a, QString::number(i + 1), kLabelColour, 13,
                                               a == b ? QPointF(-1, -1) : a - b, std::nullopt, QRectF(),
                                               std::nullopt});

@@ -77,7 +77,7 @@ struct EdgeGivens
     const ClipTrace &trace;
     int edge;
     const EdgeStep &e;
-    GridPoint previousV;             // the edge's other end, V(j-1)
+    GridPoint previousV;               // the edge's other end, V(j-1)
     double tEnterBefore, tLeaveBefore; // the range as the edges before left it
 };
 
@@ -85,8 +85,11 @@ EdgeGivens GivensOf(const ClipTrace &trace, int edge)
 {
     const int n = int(trace.edges.size());
     const EdgeStep *before = edge > 1 ? &trace.edges[std::size_t(edge - 2)] : nullptr;
-    return EdgeGivens{trace, edge, trace.edges[std::size_t(edge - 1)],
-                      trace.edges[std::size_t((edge - 2 + n) % n)].V, before ? before->t_enter : 0,
+    return EdgeGivens{trace,
+                      edge,
+                      trace.edges[std::size_t(edge - 1)],
+                      trace.edges[std::size_t((edge - 2 + n) % n)].V,
+                      before ? before->t_enter : 0,
                       before ? before->t_leave : 1};
 }
 
@@ -138,10 +141,9 @@ CellVerdict CheckT(const EdgeGivens &g, const WholeAnswer &dn, const WholeAnswer
     const EdgeStep &e = g.e;
     const bool dnWrong = dn.kind == Kind::Number && dn.value != e.DN;
     const bool wnWrong = wn.kind == Kind::Number && wn.value != e.WN;
-    const bool fromTheirs = dn.kind == Kind::Number && wn.kind == Kind::Number && (dnWrong || wnWrong)
-                            && dn.value != 0
-                            && IsValue(t, LowestTerms(-wn.value, dn.value),
-                                       StoredValue(LowestTerms(-wn.value, dn.value)));
+    const bool fromTheirs =
+        dn.kind == Kind::Number && wn.kind == Kind::Number && (dnWrong || wnWrong) && dn.value != 0
+        && IsValue(t, LowestTerms(-wn.value, dn.value), StoredValue(LowestTerms(-wn.value, dn.value)));
     const Mistake theirs = dnWrong && wnWrong ? Mistake::FromYourDNAndWN
                            : dnWrong          ? Mistake::FromYourDN
                                               : Mistake::FromYourWN;

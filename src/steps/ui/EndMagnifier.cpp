@@ -98,13 +98,14 @@ void EndMagnifier::showEnds(const QImage &field, const ClipTrace &trace, FieldAx
     for (int k = 0; k < 2; ++k) {
         const bool start = k == 0;
         const End &end = m_ends[k];
-        end.title->setText(
-            start ? StepsTranslation::tr("Where the part starts, t_enter = %1:").arg(RangeFraction(trace, EdgeCount(trace), true))
-                  : StepsTranslation::tr("Where it ends, t_leave = %1:").arg(RangeFraction(trace, EdgeCount(trace), false)));
+        end.title->setText(start ? StepsTranslation::tr("Where the part starts, t_enter = %1:")
+                                       .arg(RangeFraction(trace, EdgeCount(trace), true))
+                                 : StepsTranslation::tr("Where it ends, t_leave = %1:")
+                                       .arg(RangeFraction(trace, EdgeCount(trace), false)));
         const PixelEnd &pixel = start ? trace.start : trace.end;
-        end.pixels->setNeighbourhood(field, QPoint(pixel.x.pixel, pixel.y.pixel),
-                                     QPointF(ExactPixelValue(trace, start, false, axes),
-                                             ExactPixelValue(trace, start, true, axes)));
+        end.pixels->setNeighbourhood(
+            field, QPoint(pixel.x.pixel, pixel.y.pixel),
+            QPointF(ExactPixelValue(trace, start, false, axes), ExactPixelValue(trace, start, true, axes)));
         end.text->setText(EndRoundingText(trace, start, false, axes) + QLatin1Char('\n')
                           + EndRoundingText(trace, start, true, axes));
     }

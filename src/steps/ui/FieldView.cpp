@@ -71,8 +71,7 @@ QPoint FieldView::pixelAt(QPointF position) const
 
 GridWindow FieldView::windowTo(const QPoint &pixel) const
 {
-    const GridPoint a =
-        NearestGridPoint(m_axes, m_pressedAt->x(), m_pressedAt->y(), WindowCornerRange);
+    const GridPoint a = NearestGridPoint(m_axes, m_pressedAt->x(), m_pressedAt->y(), WindowCornerRange);
     const GridPoint b = NearestGridPoint(m_axes, pixel.x(), pixel.y(), WindowCornerRange);
     return GridWindow{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }

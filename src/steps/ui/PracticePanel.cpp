@@ -33,9 +33,10 @@ QLineEdit *NarrowEdit(const char *name, int characters)
 void Tint(QWidget *w, Verdict v)
 {
     const bool right = v == Verdict::Right, wrong = v == Verdict::Wrong || v == Verdict::Unreadable;
-    w->setStyleSheet(right || wrong
-                         ? QStringLiteral("background: %1").arg((right ? kRightCellColour : kWrongCellColour).name())
-                         : QString());
+    w->setStyleSheet(
+        right || wrong
+            ? QStringLiteral("background: %1").arg((right ? kRightCellColour : kWrongCellColour).name())
+            : QString());
 }
 
 std::string Text(const QLineEdit *e)
@@ -180,7 +181,8 @@ QWidget *PracticePanel::buildResultForm()
         connect(e, &QLineEdit::returnPressed, this, &PracticePanel::checkRequested);
         connect(e, &QLineEdit::textEdited, this, [e] { Tint(e, Verdict::Blank); });
     }
-    connect(m_visible, qOverload<int>(&QComboBox::activated), this, [this] { Tint(m_visible, Verdict::Blank); });
+    connect(m_visible, qOverload<int>(&QComboBox::activated), this,
+            [this] { Tint(m_visible, Verdict::Blank); });
     return result;
 }
 

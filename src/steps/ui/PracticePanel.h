@@ -35,7 +35,7 @@ public:
     std::vector<QWidget *> rowEditors() const;
     void setRow(const RowAnswer &typed);
     RowAnswer typedRow() const;
-    void focusRow(); // the keyboard to the row's first editor
+    void focusRow();                         // the keyboard to the row's first editor
     void markRow(const RowVerdict &verdict); // each editor right or wrong, none before a check
 
     ResultAnswer resultAnswer() const;

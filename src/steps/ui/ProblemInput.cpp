@@ -104,26 +104,35 @@ std::vector<QLineEdit *> ProblemInput::lineEdits() const
     return {m_windowEdit, m_segmentEdit};
 }
 
+template <typename Shape>
+bool ProblemInput::accepted(const std::variant<Shape, InputError> &parsed, const QString &field,
+                            bool (*onField)(const Shape &), const QString &offField)
+{
+    if (const InputError *error = std::get_if<InputError>(&parsed)) {
+        say(field.arg(RefusalText(*error)));
+        return false;
+    }
+    if (!onField(std::get<Shape>(parsed))) {
+        say(field.arg(offField));
+        return false;
+    }
+    return true;
+}
+
 void ProblemInput::windowTyped()
 {
     const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
-    if (const InputError *error = std::get_if<InputError>(&parsed))
-        return say(StepsTranslation::tr("Window: %1").arg(RefusalText(*error)));
-    const GridWindow &window = std::get<GridWindow>(parsed);
-    if (!WindowOnField(window))
-        return say(StepsTranslation::tr("Window: %1").arg(WindowOffFieldText()));
-    m_windowEdit->clearFocus();
-    emit windowEntered(window);
+    if (accepted(parsed, StepsTranslation::tr("Window: %1"), WindowOnField, WindowOffFieldText())) {
+        m_windowEdit->clearFocus();
+        emit windowEntered(std::get<GridWindow>(parsed));
+    }
 }
 
 void ProblemInput::segmentTyped()
 {
     const SegmentOrError parsed = ParseSegment(m_segmentEdit->text().toStdString());
-    if (const InputError *error = std::get_if<InputError>(&parsed))
-        return say(StepsTranslation::tr("Segment: %1").arg(RefusalText(*error)));
-    const GridSegment &segment = std::get<GridSegment>(parsed);
-    if (!SegmentOnField(segment))
-        return say(StepsTranslation::tr("Segment: %1").arg(SegmentOffFieldText()));
-    m_segmentEdit->clearFocus();
-    emit segmentEntered(segment);
+    if (accepted(parsed, StepsTranslation::tr("Segment: %1"), SegmentOnField, SegmentOffFieldText())) {
+        m_segmentEdit->clearFocus();
+        emit segmentEntered(std::get<GridSegment>(parsed));
+    }
 }

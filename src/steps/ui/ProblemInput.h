@@ -4,9 +4,11 @@
 #pragma once
 
 #include "clip/CyrusBeck.h"
+#include "reading/GridInput.h"
 
 #include <QWidget>
 
+#include <variant>
 #include <vector>
 
 class QComboBox;
@@ -42,6 +44,11 @@ signals:
 private:
     void windowTyped();
     void segmentTyped();
+    // Whether a typed shape reads and the field shows it; if not, the reason is said under the
+    // fields, after the field's name ("Window: %1").
+    template <typename Shape>
+    bool accepted(const std::variant<Shape, InputError> &parsed, const QString &field,
+                  bool (*onField)(const Shape &), const QString &offField);
 
     QLineEdit *m_windowEdit = nullptr;
     QLineEdit *m_segmentEdit = nullptr;

@@ -89,15 +89,28 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
     buildActions();
     m_baseFont = central->font();
 
-    connect(m_field, &FieldView::windowDragged, this,
-            [this](const GridWindow &w) { setProblem(Problem{w, m_segments[std::size_t(current())]}); });
-    connect(m_field, &FieldView::windowPlaced, this,
-            [this](const GridWindow &w) { setProblem(Problem{w, m_segments[std::size_t(current())]}); });
+    connectParts();
+    bindStepKeys();
+    refresh();
+    setZoom(StoredZoom());
+    fitToScreen();
+    m_field->setFocusPolicy(Qt::ClickFocus);
+    m_field->setFocus();
+}
+
+void StepsWindow::connectParts()
+{
+    // Whatever places a window or a segment makes the problem anew.
+    const auto placeWindow = [this](const GridWindow &w) {
+        setProblem(Problem{w, m_segments[std::size_t(current())]});
+    };
+    connect(m_field, &FieldView::windowDragged, this, placeWindow);
+    connect(m_field, &FieldView::windowPlaced, this, placeWindow);
     connect(m_field, &FieldView::gridPointClicked, this, &StepsWindow::pointClicked);
-    connect(m_input, &ProblemInput::windowEntered, this,
-            [this](const GridWindow &w) { setProblem(Problem{w, m_segments[std::size_t(current())]}); });
-    connect(m_input, &ProblemInput::segmentEntered, this,
-            [this](const GridSegment &s) { setProblem(Problem{m_window, s}); });
+    connect(m_input, &ProblemInput::windowEntered, this, placeWindow);
+    connect(m_input, &ProblemInput::segmentEntered, this, [this](const GridSegment &s) {
+        setProblem(Problem{m_window, s});
+    });
     connect(m_input, &ProblemInput::picked, this, [this](int index) {
         setPlace(StepPlace{index, m_walk.isOverview(m_place) ? 0 : m_place.step});
     });
@@ -111,6 +124,10 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
         m_practice->type(row.segment, row.edge, typed);
         m_table->setCellText(row.edge - 1, 5, TypedRowCells(typed).value(4)); // the effect as chosen so far
     });
+}
+
+void StepsWindow::bindStepKeys()
+{
     const auto home = [this] { setPlace(m_walk.home(m_place)); };
     const auto back = [this] { setPlace(m_walk.back(m_place)); };
     const auto next = [this] { setPlace(m_walk.next(m_place)); };
@@ -136,12 +153,6 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
         edit->installEventFilter(this);
     for (QLineEdit *edit : m_input->lineEdits())
         edit->installEventFilter(this);
-
-    refresh();
-    setZoom(StoredZoom());
-    fitToScreen();
-    m_field->setFocusPolicy(Qt::ClickFocus);
-    m_field->setFocus();
 }
 
 QWidget *StepsWindow::buildView()
@@ -200,10 +211,11 @@ QWidget *StepsWindow::buildView()
 void StepsWindow::buildActions()
 {
     QMenu *file = menuBar()->addMenu(StepsTranslation::tr("&File"));
-    QAction *png = file->addAction(StepsTranslation::tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
+    QAction *png =
+        file->addAction(StepsTranslation::tr("Export Step as &PNG…"), this, &StepsWindow::chooseExportPng);
     png->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *pdf =
-        file->addAction(StepsTranslation::tr("Export All Steps as P&DF…"), this, &StepsWindow::chooseExportPdf);
+    QAction *pdf = file->addAction(StepsTranslation::tr("Export All Steps as P&DF…"), this,
+                                   &StepsWindow::chooseExportPdf);
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *copy = file->addAction(StepsTranslation::tr("&Copy Table"), this, &StepsWindow::copyTable);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -213,10 +225,12 @@ void StepsWindow::buildActions()
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu *view = menuBar()->addMenu(StepsTranslation::tr("&View"));
-    QAction *zoomIn = view->addAction(StepsTranslation::tr("Zoom &In"), this, [this] { setZoom(m_zoom + 1); });
+    QAction *zoomIn =
+        view->addAction(StepsTranslation::tr("Zoom &In"), this, [this] { setZoom(m_zoom + 1); });
     // Ctrl++ as the platform writes it, and Ctrl+= for the key that bears + on most keyboards.
     zoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *zoomOut = view->addAction(StepsTranslation::tr("Zoom &Out"), this, [this] { setZoom(m_zoom - 1); });
+    QAction *zoomOut =
+        view->addAction(StepsTranslation::tr("Zoom &Out"), this, [this] { setZoom(m_zoom - 1); });
     zoomOut->setShortcut(QKeySequence(QKeySequence::ZoomOut));
     QAction *actual = view->addAction(StepsTranslation::tr("&Actual Size"), this, [this] { setZoom(1); });
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -431,8 +445,9 @@ void StepsWindow::keepCurrentEdgeInView()
     } else {
         const GridCorners corners = WindowCorners(m_window);
         const FieldAxes axes = m_frame.base.axes();
-        interest = QRectF(FieldPixel(axes, corners[0].x, corners[0].y), FieldPixel(axes, corners[2].x, corners[2].y))
-                       .normalized();
+        interest =
+            QRectF(FieldPixel(axes, corners[0].x, corners[0].y), FieldPixel(axes, corners[2].x, corners[2].y))
+                .normalized();
     }
     // Centred on it, with room around it as far as the view allows (an edge longer than the view
     // keeps its middle, where its normal stands, in view).
@@ -463,7 +478,6 @@ void StepsWindow::setZoom(int zoom)
     arrange();
     QTimer::singleShot(0, this, &StepsWindow::keepCurrentEdgeInView);
 }
-
 
 void StepsWindow::setPractising(bool on)
 {
@@ -560,10 +574,10 @@ void StepsWindow::newProblem()
 
 void StepsWindow::showSeed()
 {
-    m_navigation->setSeedText(m_source.seed && m_source.shown > 0 ? StepsTranslation::tr("Seed %1 · problem %2")
-                                                                        .arg(*m_source.seed)
-                                                                        .arg(m_source.shown)
-                                                                  : QString());
+    m_navigation->setSeedText(
+        m_source.seed && m_source.shown > 0
+            ? StepsTranslation::tr("Seed %1 · problem %2").arg(*m_source.seed).arg(m_source.shown)
+            : QString());
 }
 
 StepFrame StepsWindow::frameAt(const StepPlace &place) const

@@ -96,6 +96,8 @@ protected:
 private:
     void buildActions();
     QWidget *buildView();
+    void connectParts();
+    void bindStepKeys(); // the buttons and the keys that walk, and the text fields that keep them
     void refresh();
     void showFrame();
     void showPractice();
@@ -125,7 +127,7 @@ private:
     StepFrame m_frame;
     std::optional<GridPoint> m_pendingEnd; // the first click of a segment
     int m_zoom = 1;
-    QFont m_baseFont; // the view's font at zoom 1
+    QFont m_baseFont;                   // the view's font at zoom 1
     std::optional<Practice> m_practice; // while practising
     ProblemSource m_source;
 

@@ -65,9 +65,12 @@ QString OverviewSentence(const QString &counts)
 
 QStringList OverviewHeader()
 {
-    return {StepsTranslation::tr("segment"),      StepsTranslation::tr("ends"),
-            QStringLiteral("t_enter"),            QStringLiteral("t_leave"),
-            StepsTranslation::tr("visible part"), StepsTranslation::tr("in pixels")};
+    return {StepsTranslation::tr("segment"),
+            StepsTranslation::tr("ends"),
+            QStringLiteral("t_enter"),
+            QStringLiteral("t_leave"),
+            StepsTranslation::tr("visible part"),
+            StepsTranslation::tr("in pixels")};
 }
 
 QStringList OverviewRow(int number, const GridSegment &segment, const ClipTrace &trace)

@@ -89,8 +89,9 @@ QString MistakeText(const ClipTrace &trace, int j, RowCell cell, Mistake mistake
     case Mistake::FromYourT:
         return StepsTranslation::tr("it follows from your t: recheck t.");
     case Mistake::VjMinusS:
-        return cell == RowCell::W ? StepsTranslation::tr("V%1 − S instead of S − V%1: the signs are reversed.").arg(edge)
-                                  : StepsTranslation::tr("it follows from V%1 − S: W is S − V%1.").arg(edge);
+        return cell == RowCell::W
+                   ? StepsTranslation::tr("V%1 − S instead of S − V%1: the signs are reversed.").arg(edge)
+                   : StepsTranslation::tr("it follows from V%1 − S: W is S − V%1.").arg(edge);
     case Mistake::OtherEnd:
         return StepsTranslation::tr(
                    "S − V%1 is taken at the edge's other end: the table's W is S − V%2 (both give the same "
@@ -114,27 +115,33 @@ QString MistakeText(const ClipTrace &trace, int j, RowCell cell, Mistake mistake
             "entering and leaving swapped: the sign of D·N read the wrong way (D·N > 0 enters the "
             "inner side, D·N < 0 leaves it).");
     case Mistake::MaxMinSwapped:
-        return entering ? StepsTranslation::tr("max and min swapped: t_enter only grows, t_enter := max(t_enter, t).")
-                        : StepsTranslation::tr("max and min swapped: t_leave only shrinks, t_leave := min(t_leave, t).");
+        return entering ? StepsTranslation::tr(
+                   "max and min swapped: t_enter only grows, t_enter := max(t_enter, t).")
+                        : StepsTranslation::tr(
+                            "max and min swapped: t_leave only shrinks, t_leave := min(t_leave, t).");
     case Mistake::OutsideKept:
-        return entering
-                   ? StepsTranslation::tr("a t outside [0, 1] kept: an entering t > 1 lies beyond the segment's end, "
-                               "so the segment is rejected.")
-                   : StepsTranslation::tr("a t outside [0, 1] kept: a leaving t < 0 lies before the segment's start, "
-                               "so the segment is rejected.");
+        return entering ? StepsTranslation::tr(
+                   "a t outside [0, 1] kept: an entering t > 1 lies beyond the segment's end, "
+                   "so the segment is rejected.")
+                        : StepsTranslation::tr(
+                            "a t outside [0, 1] kept: a leaving t < 0 lies before the segment's start, "
+                            "so the segment is rejected.");
     case Mistake::MaxMinSwappedAndOutsideKept:
-        return entering
-                   ? StepsTranslation::tr("max and min swapped, and a t outside [0, 1] kept: an entering t > 1 "
-                               "rejects the segment.")
-                   : StepsTranslation::tr("max and min swapped, and a t outside [0, 1] kept: a leaving t < 0 rejects "
-                               "the segment.");
+        return entering ? StepsTranslation::tr(
+                   "max and min swapped, and a t outside [0, 1] kept: an entering t > 1 "
+                   "rejects the segment.")
+                        : StepsTranslation::tr(
+                            "max and min swapped, and a t outside [0, 1] kept: a leaving t < 0 rejects "
+                            "the segment.");
     case Mistake::BoundaryRejectsNothing:
-        return entering
-                   ? StepsTranslation::tr("an entering t = 1 is the segment's end, not beyond it: it rejects nothing.")
-                   : StepsTranslation::tr("a leaving t = 0 is the segment's start, not before it: it rejects nothing.");
+        return entering ? StepsTranslation::tr(
+                   "an entering t = 1 is the segment's end, not beyond it: it rejects nothing.")
+                        : StepsTranslation::tr(
+                            "a leaving t = 0 is the segment's start, not before it: it rejects nothing.");
     case Mistake::OnTheLineIsInside:
-        return StepsTranslation::tr("W·N = 0: the segment lies on the edge's line, which counts as the inner side: no "
-                         "change.");
+        return StepsTranslation::tr(
+            "W·N = 0: the segment lies on the edge's line, which counts as the inner side: no "
+            "change.");
     case Mistake::Givens:
         break;
     }
@@ -165,12 +172,12 @@ QString RowCheckText(const ClipTrace &trace, int edge, const RowVerdict &verdict
     for (int k = 0; k < kRowCells; ++k) {
         const RowCell cell = RowCell(k);
         const CellVerdict &v = verdict[cell];
-        const QString what =
-            v.verdict == Verdict::Blank        ? StepsTranslation::tr("not filled in.")
-            : v.verdict == Verdict::Unreadable ? StepsTranslation::tr("cannot be read: write a whole number, "
-                                                                      "a fraction such as -3/4, or a decimal.")
-            : v.verdict == Verdict::Wrong      ? MistakeText(trace, edge, cell, v.mistake)
-                                               : QString();
+        const QString what = v.verdict == Verdict::Blank ? StepsTranslation::tr("not filled in.")
+                             : v.verdict == Verdict::Unreadable
+                                 ? StepsTranslation::tr("cannot be read: write a whole number, "
+                                                        "a fraction such as -3/4, or a decimal.")
+                             : v.verdict == Verdict::Wrong ? MistakeText(trace, edge, cell, v.mistake)
+                                                           : QString();
         if (!what.isEmpty())
             said << CellName(cell) + QStringLiteral(": ") + what;
     }

@@ -15,7 +15,8 @@ QString RefusalText(const InputError &e)
     switch (e.what) {
     case What::WrongCount:
         return StepsTranslation::tr("expected 4 numbers (%1), found %2")
-            .arg(e.window ? StepsTranslation::tr("left, bottom, right, top") : StepsTranslation::tr("x1, y1, x2, y2"))
+            .arg(e.window ? StepsTranslation::tr("left, bottom, right, top")
+                          : StepsTranslation::tr("x1, y1, x2, y2"))
             .arg(e.count);
     case What::EmptyField:
         return StepsTranslation::tr("%1 is an empty field").arg(field);
@@ -28,27 +29,36 @@ QString RefusalText(const InputError &e)
     case What::SidesOutOfOrder:
         break;
     }
-    return e.field == "left"
-               ? StepsTranslation::tr("the left side %1 is right of the right side %2").arg(e.first).arg(e.second)
-               : StepsTranslation::tr("the bottom side %1 is above the top side %2").arg(e.first).arg(e.second);
+    return e.field == "left" ? StepsTranslation::tr("the left side %1 is right of the right side %2")
+                                   .arg(e.first)
+                                   .arg(e.second)
+                             : StepsTranslation::tr("the bottom side %1 is above the top side %2")
+                                   .arg(e.first)
+                                   .arg(e.second);
 }
+
+namespace {
+
+// A text with the range's four ends for %1 to %4.
+QString WithRange(const QString &text, const GridRange &r)
+{
+    return text.arg(r.left).arg(r.right).arg(r.bottom).arg(r.top);
+}
+
+} // namespace
 
 QString WindowOffFieldText()
 {
-    const GridRange &r = WindowCornerRange;
-    return StepsTranslation::tr("the window's corners must be nodes of the field: x from %1 to %2 and y from %3 to %4")
-        .arg(r.left)
-        .arg(r.right)
-        .arg(r.bottom)
-        .arg(r.top);
+    return WithRange(
+        StepsTranslation::tr("the window's corners must be nodes of the field: x from %1 to %2 and y "
+                             "from %3 to %4"),
+        WindowCornerRange);
 }
 
 QString SegmentOffFieldText()
 {
-    const GridRange &r = SegmentEndRange;
-    return StepsTranslation::tr("the segment's ends must lie on the field: x from %1 to %2 and y from %3 to %4")
-        .arg(r.left)
-        .arg(r.right)
-        .arg(r.bottom)
-        .arg(r.top);
+    return WithRange(
+        StepsTranslation::tr("the segment's ends must lie on the field: x from %1 to %2 and y from %3 "
+                             "to %4"),
+        SegmentEndRange);
 }

@@ -29,15 +29,16 @@ QString EdgeSentence(const ClipTrace &trace, int j)
         if (trace.D.x == 0 && trace.D.y == 0)
             return e.action == EdgeAction::Reject
                        ? StepsTranslation::tr("D = (0, 0): the segment is a single point, and W·N = "
-                                   "%1 < 0 puts it outside edge %2, %3")
+                                              "%1 < 0 puts it outside edge %2, %3")
                              .arg(LocaleNumber(e.WN), edge, rejected)
                        : StepsTranslation::tr("D = (0, 0): the segment is a single point, and W·N = "
-                                   "%1 ≥ 0 puts it on the inner side "
-                                   "of edge %2; nothing changes.")
+                                              "%1 ≥ 0 puts it on the inner side "
+                                              "of edge %2; nothing changes.")
                              .arg(LocaleNumber(e.WN), edge);
         return e.action == EdgeAction::Reject
-                   ? StepsTranslation::tr("D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it "
-                               "outside, %3")
+                   ? StepsTranslation::tr(
+                         "D·N = 0: the segment runs parallel to edge %1, and W·N = %2 < 0 puts it "
+                         "outside, %3")
                          .arg(edge, LocaleNumber(e.WN), rejected)
                    : StepsTranslation::tr(
                          "D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the "

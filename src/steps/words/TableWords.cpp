@@ -7,8 +7,8 @@
 
 QStringList TableHeader()
 {
-    return {StepsTranslation::tr("edge"),     QStringLiteral("W"), QStringLiteral("D·N"),
-            QStringLiteral("W·N"), QStringLiteral("t"), StepsTranslation::tr("effect")};
+    return {StepsTranslation::tr("edge"), QStringLiteral("W"), QStringLiteral("D·N"),
+            QStringLiteral("W·N"),        QStringLiteral("t"), StepsTranslation::tr("effect")};
 }
 
 QStringList TableRow(const ClipTrace &trace, int j)

@@ -16,7 +16,8 @@ struct ArgumentsCase
 };
 
 class qtArguments : public testing::TestWithParam<ArgumentsCase>
-{};
+{
+};
 
 TEST_P(qtArguments, OnlyTheProgramsOwnAreLeft)
 {
@@ -38,6 +39,8 @@ const ArgumentsCase kArgumentsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(cases, qtArguments, testing::ValuesIn(kArgumentsCases),
-                         [](const testing::TestParamInfo<ArgumentsCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ArgumentsCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

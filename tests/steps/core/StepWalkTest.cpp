@@ -52,7 +52,8 @@ const WalkCase kWalkCases[] = {
 };
 
 class stepWalkMoves : public testing::TestWithParam<WalkCase>
-{};
+{
+};
 
 TEST_P(stepWalkMoves, ThroughEachSegmentAndThenTheOverview)
 {
@@ -78,7 +79,9 @@ TEST_P(stepWalkMoves, ThroughEachSegmentAndThenTheOverview)
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, stepWalkMoves, testing::ValuesIn(kWalkCases),
-                         [](const testing::TestParamInfo<WalkCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WalkCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // Next from the first place visits every step of every segment once, in order, then the overview,
 // as the PDF's pages follow them; Back retraces them.

@@ -1,7 +1,7 @@
 // cyrusbeck-steps' command line: the trace's options, held to what the step view's field shows.
+#include "steps/core/StepsCommandLine.h"
 #include "reading/Version.h"
 #include "steps/core/ProblemKinds.h"
-#include "steps/core/StepsCommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the same whatever the screen and the zoom, each stating its problem; the copied table starts
 // with the same statement; and a file that cannot be written whole (a size limit, a missing folder)
 // is said so and leaves nothing under its name, an earlier file of that name as it was.
+#include "steps/RectangleSteps.h"
 #include "steps/ThreeSegments.h"
 #include "steps/pages/StepPage.h"
 #include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
-#include "steps/RectangleSteps.h"
 #include "support/MessageBoxSpy.h"
 #include "support/Parts.h"
 

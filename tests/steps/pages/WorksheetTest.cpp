@@ -3,10 +3,10 @@
 // with status 2 for a bad count and with status 1, leaving nothing, where the file cannot be
 // written.
 #include "steps/pages/Worksheet.h"
-#include "steps/words/Statements.h"
 #include "steps/core/ProblemKinds.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/ui/StepsWindow.h"
+#include "steps/words/Statements.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,8 +161,7 @@ TEST_F(worksheetProcess, TheSameSeedGivesTheSamePagesWithNoDisplay)
         EXPECT_FALSE(page.contains(QStringLiteral("Result:")));
         const QString key = sheets[3].simplified();
         EXPECT_TRUE(key.contains(QStringLiteral("Problem %1").arg(k + 1)));
-        EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back()))
-            << key.toStdString();
+        EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back())) << key.toStdString();
     }
 }
 

@@ -2,9 +2,9 @@
 // has gone, its row tinted, the parameter line and the ends where the result has them; the overview
 // a row a segment; a half-placed segment explaining nothing of the old one; and in practice a step
 // not worked out giving nothing away while the row as typed stands in the table.
+#include "steps/picture/StepFrame.h"
 #include "steps/RectangleSteps.h"
 #include "steps/ThreeSegments.h"
-#include "steps/picture/StepFrame.h"
 #include "steps/practice/Practice.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,8 @@ TEST(stepFrame, TheOverviewHasARowASegment)
 
 TEST(stepFrame, WhileANewSegmentWaitsNothingOfTheOldOneIsExplained)
 {
-    const StepFrame frame = FrameAt(WorkedExampleWindow, {WorkedExampleSegment}, StepPlace{0, 2}, GridPoint{1, 1});
+    const StepFrame frame =
+        FrameAt(WorkedExampleWindow, {WorkedExampleSegment}, StepPlace{0, 2}, GridPoint{1, 1});
     EXPECT_TRUE(frame.sentence.contains(QStringLiteral("(1, 1)"))) << frame.sentence.toStdString();
     EXPECT_EQ(frame.table.highlighted, -1);
     for (const QStringList &row : frame.table.rows)
@@ -86,7 +87,8 @@ TEST(stepFrame, InPracticeAStepNotWorkedOutGivesNothingAwayButTheRowAsTyped)
     EXPECT_FALSE(shown.withheld) << "a row shown is worked out";
     EXPECT_TRUE(shown.picture.w);
 
-    const StepFrame working = FrameAt(WorkedExampleWindow, segments, StepPlace{0, 2}, std::nullopt, &practice);
+    const StepFrame working =
+        FrameAt(WorkedExampleWindow, segments, StepPlace{0, 2}, std::nullopt, &practice);
     EXPECT_TRUE(working.withheld);
     EXPECT_FALSE(working.picture.w) << "no W";
     EXPECT_FALSE(working.picture.point) << "no t";
@@ -101,7 +103,8 @@ TEST(stepFrame, InPracticeAStepNotWorkedOutGivesNothingAwayButTheRowAsTyped)
     EXPECT_TRUE(row.value(2).isEmpty());
     EXPECT_TRUE(working.table.rows[2].value(1).isEmpty()) << "nothing of the rows after it";
     EXPECT_EQ(working.statement.size(), 3);
-    EXPECT_TRUE(working.statement.back().startsWith(QStringLiteral("Corners: "))) << "the givens, not the result";
+    EXPECT_TRUE(working.statement.back().startsWith(QStringLiteral("Corners: ")))
+        << "the givens, not the result";
 
     const StepFrame result =
         FrameAt(WorkedExampleWindow, segments, StepPlace{0, kRectangleSteps - 1}, std::nullopt, &practice);

@@ -5,11 +5,11 @@
 // names or joined to it by a leader line. Then the press's end pixels in the rendered field.
 #include "field/Colour.h"
 #include "field/Grid.h"
-#include "steps/picture/StepPicture.h"
-#include "steps/picture/StepPainting.h"
+#include "steps/RectangleSteps.h"
 #include "steps/picture/BasePicture.h"
 #include "steps/picture/StepFrame.h"
-#include "steps/RectangleSteps.h"
+#include "steps/picture/StepPainting.h"
+#include "steps/picture/StepPicture.h"
 #include "support/StandardAxes.h"
 #include "toolkit/Canvas.h"
 
@@ -23,9 +23,9 @@
 
 namespace {
 
+using standard_field::Axes;
 using standard_field::AxisX;
 using standard_field::AxisY;
-using standard_field::Axes;
 
 constexpr double kNear = 40; // a label farther than this from its point needs a leader line
 
@@ -169,9 +169,9 @@ TEST(stepLabels, TheLastStepLeavesThePressEndPixelsInSight)
         PaintStepPicture(painter, frame.picture);
         painter.end();
         const QImage base = DrawBasePicture(p, true).image.convertToFormat(QImage::Format_RGB32);
-        const std::optional<PixelLine> part =
-            ClipSegment(WindowCorners(p.window), AxisX, AxisY, PixelX(Axes, p.segment.p1.x),
-                        PixelY(Axes, p.segment.p1.y), PixelX(Axes, p.segment.p2.x), PixelY(Axes, p.segment.p2.y));
+        const std::optional<PixelLine> part = ClipSegment(
+            WindowCorners(p.window), AxisX, AxisY, PixelX(Axes, p.segment.p1.x), PixelY(Axes, p.segment.p1.y),
+            PixelX(Axes, p.segment.p2.x), PixelY(Axes, p.segment.p2.y));
         ASSERT_TRUE(part) << Describe(p, kRectangleSteps - 1);
         for (const QPoint end : {QPoint(part->x1, part->y1), QPoint(part->x2, part->y2)})
             EXPECT_EQ(field.pixelColor(end).name().toStdString(), base.pixelColor(end).name().toStdString())

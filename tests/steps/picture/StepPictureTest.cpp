@@ -4,8 +4,8 @@
 // press's clipping of the segment's pixels), every normal's arrow points into the window, and a
 // point beyond the field is shown where the segment's line leaves it.
 #include "steps/picture/StepPicture.h"
-#include "steps/core/Problem.h"
 #include "steps/RectangleSteps.h"
+#include "steps/core/Problem.h"
 #include "support/StandardAxes.h"
 #include "vocabulary/NumberText.h"
 
@@ -18,9 +18,9 @@
 
 namespace {
 
+using standard_field::Axes;
 using standard_field::AxisX;
 using standard_field::AxisY;
-using standard_field::Axes;
 
 QPointF Pixel(int x, int y)
 {
@@ -168,9 +168,9 @@ TEST(stepPicture, LabelsAndMarksAgreeWithTheSceneOverASweep)
             }
             // The last step marks the press's own ends of the visible part.
             if (step == kRectangleSteps - 1) {
-                const std::optional<PixelLine> press = ClipSegment(
-                    WindowCorners(w), AxisX, AxisY, PixelX(Axes, s.p1.x), PixelY(Axes, s.p1.y),
-                    PixelX(Axes, s.p2.x), PixelY(Axes, s.p2.y));
+                const std::optional<PixelLine> press =
+                    ClipSegment(WindowCorners(w), AxisX, AxisY, PixelX(Axes, s.p1.x), PixelY(Axes, s.p1.y),
+                                PixelX(Axes, s.p2.x), PixelY(Axes, s.p2.y));
                 ASSERT_EQ(picture.visibleEnds.size(), press ? 2u : 0u) << where;
                 if (press) {
                     ++visible;

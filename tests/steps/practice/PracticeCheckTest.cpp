@@ -1,8 +1,8 @@
 // Practice's checking: each edge's row checked cell by cell with the usual mistakes named, a named
 // row a case, including where a mistake coincides with the right answer or with another mistake;
 // and the end of a problem, the pixel halves among it.
-#include "steps/core/Problem.h"
 #include "steps/practice/PracticeCheck.h"
+#include "steps/core/Problem.h"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +317,8 @@ std::string WholeText(double v)
 }
 
 class practiceCheckRow : public testing::TestWithParam<MistakeCase>
-{};
+{
+};
 
 TEST_P(practiceCheckRow, EachCellIsRightOrTheMistakeIsNamed)
 {
@@ -338,7 +339,9 @@ TEST_P(practiceCheckRow, EachCellIsRightOrTheMistakeIsNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(mistakes, practiceCheckRow, testing::ValuesIn(kMistakeCases),
-                         [](const testing::TestParamInfo<MistakeCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MistakeCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(practiceCheck, TheEndOfAProblem)
 {

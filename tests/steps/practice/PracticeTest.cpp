@@ -1,8 +1,8 @@
 // The practice of a problem, held in one object: each segment's sheet and typed rows, the row the
 // editors hold, and the gate that keeps the walk from passing a step not worked out; and a sheet's
 // summary, counting only the checks that count.
-#include "steps/core/Problem.h"
 #include "steps/practice/Practice.h"
+#include "steps/core/Problem.h"
 #include "vocabulary/PassWords.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // off the window or needs scrolling, and no label, button or table cell is narrower than its widest
 // word or lower than its wrapped lines; nor when a typed window is refused with the longest message,
 // nor in practice.
-#include "steps/ui/StepTable.h"
-#include "steps/ui/FieldView.h"
-#include "steps/ui/StepsWindow.h"
 #include "steps/RectangleSteps.h"
+#include "steps/ui/FieldView.h"
+#include "steps/ui/StepTable.h"
+#include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
 
 #include <QAbstractButton>

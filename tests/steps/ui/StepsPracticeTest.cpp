@@ -4,10 +4,10 @@
 // stands is what a copy shows; the mouse and the text fields place nothing meanwhile; Ctrl+N draws
 // the seed's next problem.
 #include "steps/core/ProblemKinds.h"
-#include "steps/picture/StepPicture.h"
-#include "steps/ui/StepTable.h"
-#include "steps/ui/FieldView.h"
 #include "steps/picture/BasePicture.h"
+#include "steps/picture/StepPicture.h"
+#include "steps/ui/FieldView.h"
+#include "steps/ui/StepTable.h"
 #include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
 

@@ -1,20 +1,20 @@
 // cyrusbeck-steps' window: moving through the steps by buttons and keys, the mouse and the text
 // fields placing the window and the segment, the press's own green pixels at the last step, the
 // exports, both languages, and the scenes a student will try.
-#include "steps/ui/ParameterLine.h"
 #include "steps/ui/StepsWindow.h"
+#include "steps/picture/BasePicture.h"
 #include "steps/ui/EndMagnifier.h"
+#include "steps/ui/FieldView.h"
+#include "steps/ui/ParameterLine.h"
 #include "steps/ui/StepTable.h"
 #include "steps/words/TableWords.h"
-#include "steps/ui/FieldView.h"
-#include "steps/picture/BasePicture.h"
 
-#include "steps/ThreeSegments.h"
 #include "clip/ClipPress.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/SceneDrawing.h"
 #include "steps/RectangleSteps.h"
+#include "steps/ThreeSegments.h"
 #include "support/MessageBoxSpy.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"
@@ -37,9 +37,9 @@
 
 namespace {
 
+using standard_field::Axes;
 using standard_field::AxisX;
 using standard_field::AxisY;
-using standard_field::Axes;
 
 const GridWindow kExampleWindow = WorkedExampleWindow;
 const GridSegment kExampleSegment = WorkedExampleSegment;

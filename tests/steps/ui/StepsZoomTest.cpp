@@ -2,8 +2,8 @@
 // to 1 by Ctrl+0; the field's pixels as crisp squares, the mouse landing on the same grid points, a
 // field larger than the window scrolled to keep the current edge in view, and the zoom kept for
 // the next start.
-#include "steps/ui/FieldView.h"
 #include "steps/picture/BasePicture.h"
+#include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
 #include "support/StandardAxes.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
+using standard_field::Axes;
 using standard_field::AxisX;
 using standard_field::AxisY;
-using standard_field::Axes;
 
 TEST(stepsZoom, TheFieldsPixelsBecomeCrispSquares)
 {
@@ -48,8 +48,7 @@ TEST(stepsZoom, TheMouseFindsTheSameGridPointsAtEveryZoom)
         FieldView *field = Part<FieldView>(window, "field");
         // The last screen pixel of those that show the field pixel near grid (x, y).
         const auto at = [zoom](int x, int y, QPoint off) {
-            return (QPoint(PixelX(Axes, x), PixelY(Axes, y)) + off) * zoom
-                   + QPoint(zoom - 1, zoom - 1);
+            return (QPoint(PixelX(Axes, x), PixelY(Axes, y)) + off) * zoom + QPoint(zoom - 1, zoom - 1);
         };
         QTest::mousePress(field, Qt::LeftButton, {}, at(-3, 4, {8, -9}));
         QTest::mouseMove(field, at(0, 2, {}));
