@@ -4,6 +4,7 @@
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
 #include "steps/core/Problem.h"
+#include "steps/picture/StepPainting.h"
 #include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
 
@@ -77,11 +78,11 @@ void StepsLabelsLaidOut(benchmark::State &state)
 {
     const GridWindow window = state.range(0) == 0 ? GridWindow{-2, -2, 4, 3} : GridWindow{7, 7, 8, 8};
     const Problem problem{window, GridSegment{{-10, 9}, {9, -8}}};
-    const ClipTrace trace = TraceProblem(problem, FieldAxisX, FieldAxisY);
+    const ClipTrace trace = TraceProblem(problem);
     const int step = static_cast<int>(state.range(1));
     QImage field(FieldWidth, FieldHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        StepPicture picture = PictureOfStep(trace, FieldAxisX, FieldAxisY, step);
+        StepPicture picture = PictureOfStep(trace, FieldAxes{}, step);
         LayOutLabels(picture);
         field.fill(Qt::white);
         QPainter painter(&field);
