@@ -60,8 +60,8 @@ public:
     // and the window and the segments stay as they are. Turning it on starts the problem afresh.
     void setPractising(bool on);
     bool practising() const { return m_practice.has_value(); }
-    // The sheet of the segment being worked; only while practising.
-    const PracticeSheet &sheet() const { return m_practice->sheet(current()); }
+    // The sheet of the segment being worked; only while practising (std::bad_optional_access else).
+    const PracticeSheet &sheet() const { return m_practice.value().sheet(current()); }
 
     // Problems at random: the window shows the seed's problem number; newProblem (Ctrl+N) puts the
     // seed's next problem, of the kind if one is set, in place of the window and the segments.
