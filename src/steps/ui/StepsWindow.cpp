@@ -307,6 +307,7 @@ void StepsWindow::setProblem(const Problem &problem)
     m_window = problem.window;
     m_segments[std::size_t(current())] = problem.segment;
     m_walk = StepWalk(int(m_segments.size()), edgeCount()); // as many steps as the window has edges
+    m_place = m_walk.clamped(m_place);
     m_input->renameSegment(current(), problem.segment);
     m_pendingEnd.reset();
     m_input->say(QString()); // whatever it said was about what came before
