@@ -9,6 +9,8 @@
 #include <optional>
 
 class QPainter;
+
+// What the line shows: the range, as values and as the fractions written over it, and the edge's t.
 struct ParameterState
 {
     double tEnter = 0, tLeave = 1;
