@@ -14,7 +14,6 @@ struct Digits
     std::optional<std::uint64_t> value; // nothing where the run's number exceeds the limit
 };
 
-// Reads the run of digits at the start of text, and its number while that stays within limit
-// (at most 2^63): "007" is 7, "12ab" is 12 of length 2, "99999999999999999999" of length 20 has
-// no value under any limit.
+// Reads the run of digits at the start of text, and its number where that is at most limit: "007"
+// is 7, "12ab" is 12 of length 2, "99999999999999999999" has length 20 and no value under any limit.
 Digits ReadDigits(std::string_view text, std::uint64_t limit);
