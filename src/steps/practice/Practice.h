@@ -21,8 +21,8 @@ public:
     const RowAnswer &typed(int segment, int edge) const;
     void type(int segment, int edge, const RowAnswer &row);
 
-    // The row the editors hold, if any. edit says whether that is another row than before: the
-    // editors then take what was typed there.
+    // The row the editors hold (edge 0: the result's form), if any. edit says whether that is another
+    // row than before: the editors then take what was typed there.
     struct Row
     {
         int segment = 0, edge = 0;

@@ -1,6 +1,7 @@
 #include "PracticeAnswers.h"
 
 #include "reading/Digits.h"
+#include "reading/Unseen.h"
 #include "steps/core/ExactValues.h"
 
 #include <algorithm>
@@ -12,9 +13,11 @@ namespace {
 
 constexpr std::int64_t kLimit = std::int64_t(1) << 31; // a part's size must stay below it
 
-// The text with "−" (U+2212) as '-', and without spaces at its ends.
-std::string Plain(const std::string &text)
+// The text with "−" (U+2212) as '-', a no-break space as a space, without the characters that show
+// nothing and without spaces at its ends.
+std::string Plain(const std::string &typed)
 {
+    const std::string text = WithoutUnseen(typed);
     std::string out;
     const std::string minus = "\xE2\x88\x92";
     for (std::size_t i = 0; i < text.size();) {
@@ -74,33 +77,43 @@ struct Reader
     }
 };
 
-std::optional<double> Decimal(const std::string &plain)
+// A decimal, [sign] digits? (point or comma) digits, no spaces inside its digits: its digits as
+// written without leading or trailing zeros, and the double it reads as; nothing for another text.
+struct Decimal
 {
-    // [sign] digits? (. or ,) digits, no spaces inside the digits.
-    std::string text;
+    std::string digits;
+    double value;
+};
+
+std::optional<Decimal> ReadDecimal(const std::string &plain)
+{
     std::size_t i = 0;
+    const bool negative = i < plain.size() && plain[i] == '-';
     if (i < plain.size() && (plain[i] == '-' || plain[i] == '+'))
-        text += plain[i++];
+        ++i;
     while (i < plain.size() && plain[i] == ' ')
         ++i;
-    std::size_t before = 0, after = 0;
-    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i])))
-        text += plain[i++], ++before;
-    if (i == plain.size() || (plain[i] != '.' && plain[i] != ','))
+    const Digits whole = ReadDigits(std::string_view(plain).substr(i), kLimit - 1);
+    std::string before = plain.substr(i, whole.length);
+    i += whole.length;
+    if (i == plain.size() || (plain[i] != '.' && plain[i] != ',') || before.size() > 10)
         return std::nullopt;
-    text += '.';
     ++i;
-    while (i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i])))
-        text += plain[i++], ++after;
-    if (i != plain.size() || after == 0 || before > 10)
+    const Digits fraction = ReadDigits(std::string_view(plain).substr(i), 0);
+    std::string after = plain.substr(i, fraction.length);
+    if (i + fraction.length != plain.size() || after.empty())
         return std::nullopt;
-    std::istringstream in(text);
+    before.erase(0, std::min(before.find_first_not_of('0'), before.size()));
+    after.erase(after.find_last_not_of('0') + 1);
+    const std::string unsigned_ = (before.empty() ? "0" : before) + (after.empty() ? "" : "." + after);
+    std::istringstream in(unsigned_);
     in.imbue(std::locale::classic());
     double v = 0;
     in >> v;
-    if (!in || v >= double(kLimit) || v <= -double(kLimit))
+    if (!in || v >= double(kLimit))
         return std::nullopt;
-    return v;
+    const bool zero = unsigned_ == "0";
+    return Decimal{(negative && !zero ? "-" : "") + unsigned_, negative ? -v : v};
 }
 
 Answer Unreadable()
@@ -118,15 +131,16 @@ std::string Lower(std::string s)
 
 } // namespace
 
-Answer ReadNumberAnswer(const std::string &text, bool wholeOnly)
+Answer ReadNumberAnswer(const std::string &text)
 {
     const std::string plain = Plain(text);
     if (plain.empty())
         return Answer{};
-    if (const std::optional<double> d = wholeOnly ? std::nullopt : Decimal(plain)) {
-        Answer a;
-        a.kind = Answer::Kind::Number;
-        a.decimal = *d;
+    Answer a;
+    a.kind = Answer::Kind::Number;
+    if (const std::optional<Decimal> d = ReadDecimal(plain)) {
+        a.decimal = d->digits;
+        a.value = d->value;
         return a;
     }
     Reader r{plain};
@@ -134,7 +148,7 @@ Answer ReadNumberAnswer(const std::string &text, bool wholeOnly)
     if (!numerator)
         return Unreadable();
     std::int64_t denominator = 1;
-    if (!wholeOnly && r.take('/')) {
+    if (r.take('/')) {
         const std::optional<std::int64_t> d = r.whole();
         if (!d || *d == 0)
             return Unreadable();
@@ -142,9 +156,8 @@ Answer ReadNumberAnswer(const std::string &text, bool wholeOnly)
     }
     if (!r.done())
         return Unreadable();
-    Answer a;
-    a.kind = Answer::Kind::Number;
-    a.exact = LowestTerms(double(*numerator), double(denominator));
+    a.fraction = LowestTerms(double(*numerator), double(denominator));
+    a.value = StoredValue(*a.fraction);
     return a;
 }
 
@@ -171,14 +184,14 @@ VectorAnswer ReadVectorAnswer(const std::string &text)
         return v;
     v.kind = Answer::Kind::Unreadable;
     Reader r{plain};
-    const bool bracket = r.take('(');
+    const char close = r.take('(') ? ')' : r.take('[') ? ']' : '\0';
     const std::optional<std::int64_t> x = r.whole();
     if (!x)
         return v;
     if (!r.take(',') && !r.take(';'))
         r.spaces(); // "-3 -2"
     const std::optional<std::int64_t> y = r.whole();
-    if (!y || (bracket && !r.take(')')) || !r.done())
+    if (!y || (close && !r.take(close)) || !r.done())
         return v;
     v.kind = Answer::Kind::Number;
     v.x = *x;
@@ -186,16 +199,57 @@ VectorAnswer ReadVectorAnswer(const std::string &text)
     return v;
 }
 
-bool IsValue(const Answer &answer, const Fraction &value, double stored)
+std::optional<std::string> DecimalText(const Fraction &f)
+{
+    // Long division: the digits end where the remainder does, as they do for a denominator of 2s
+    // and 5s alone, after at most 63 of them.
+    std::int64_t rest = f.denominator;
+    while (rest % 2 == 0)
+        rest /= 2;
+    while (rest % 5 == 0)
+        rest /= 5;
+    if (rest != 1)
+        return std::nullopt;
+    const std::uint64_t d = std::uint64_t(f.denominator);
+    const std::uint64_t n = std::uint64_t(f.numerator < 0 ? -f.numerator : f.numerator);
+    std::string text = (f.numerator < 0 ? "-" : "") + std::to_string(n / d);
+    std::uint64_t remainder = n % d;
+    if (remainder != 0)
+        text += '.';
+    for (; remainder != 0; remainder %= d) {
+        remainder *= 10; // below 10 × 2^53: no wrapping
+        text += char('0' + remainder / d);
+    }
+    return text;
+}
+
+bool IsExactly(const Answer &answer, const Fraction &value)
 {
     if (answer.kind != Answer::Kind::Number)
         return false;
-    if (answer.decimal)
-        return *answer.decimal == stored;
-    return answer.exact == value;
+    if (answer.fraction)
+        return *answer.fraction == value;
+    return DecimalText(value) == answer.decimal;
 }
 
-double AnswerValue(const Answer &answer)
+bool IsValue(const Answer &answer, const Fraction &value, double stored)
 {
-    return answer.decimal ? *answer.decimal : StoredValue(answer.exact);
+    if (IsExactly(answer, value))
+        return true;
+    // Double division of two whole numbers below 2^53 rounds once: the double nearest the value.
+    const double nearest = double(value.numerator) / double(value.denominator);
+    return answer.kind == Answer::Kind::Number && !answer.fraction
+           && (answer.value == stored || answer.value == nearest);
+}
+
+std::optional<std::int64_t> WholeValue(const Answer &answer)
+{
+    if (answer.kind != Answer::Kind::Number)
+        return std::nullopt;
+    if (answer.fraction)
+        return answer.fraction->denominator == 1 ? std::optional<std::int64_t>(answer.fraction->numerator)
+                                                 : std::nullopt;
+    if (answer.decimal.find('.') != std::string::npos)
+        return std::nullopt;
+    return std::int64_t(answer.value);
 }

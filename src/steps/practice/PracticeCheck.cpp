@@ -25,17 +25,26 @@ CellVerdict NotAnswered(Answer::Kind kind)
     return {kind == Kind::Blank ? Verdict::Blank : Verdict::Unreadable, Mistake::None};
 }
 
-// A whole-number cell (D·N, W·N) read, and its value where it has one.
+// A whole-number cell (D·N, W·N, a pixel) read: a number, and its value where it is a whole one
+// however written ("-12", "-12/1", "-12.0").
 struct WholeAnswer
 {
     Kind kind = Kind::Blank;
+    bool whole = false;
     double value = 0;
 };
 
 WholeAnswer ReadWholeAnswer(const std::string &text)
 {
-    const Answer a = ReadNumberAnswer(text, true);
-    return WholeAnswer{a.kind, double(a.exact.numerator)};
+    const Answer a = ReadNumberAnswer(text);
+    const std::optional<std::int64_t> whole = WholeValue(a);
+    return WholeAnswer{a.kind, whole.has_value(), whole ? double(*whole) : 0};
+}
+
+// A whole number read, whose value the later cells may be judged by.
+bool IsWhole(const WholeAnswer &a)
+{
+    return a.kind == Kind::Number && a.whole;
 }
 
 bool Is(const VectorAnswer &w, double x, double y)
@@ -66,11 +75,6 @@ EdgeAction ActionFor(EdgeCase c, double t, double tEnter, double tLeave)
     }
 }
 
-Verdict VerdictOf(bool readable, bool blank, bool right)
-{
-    return blank ? Verdict::Blank : !readable ? Verdict::Unreadable : right ? Verdict::Right : Verdict::Wrong;
-}
-
 // The edge being checked, as its row's cells are judged against it.
 struct EdgeGivens
 {
@@ -79,18 +83,23 @@ struct EdgeGivens
     const EdgeStep &e;
     GridPoint previousV;               // the edge's other end, V(j-1)
     double tEnterBefore, tLeaveBefore; // the range as the edges before left it
+    bool rejectedBefore;               // by one of them
 };
 
 EdgeGivens GivensOf(const ClipTrace &trace, int edge)
 {
     const int n = int(trace.edges.size());
     const EdgeStep *before = edge > 1 ? &trace.edges[std::size_t(edge - 2)] : nullptr;
+    bool rejected = false;
+    for (int j = 1; j < edge; ++j)
+        rejected = rejected || trace.edges[std::size_t(j - 1)].action == EdgeAction::Reject;
     return EdgeGivens{trace,
                       edge,
                       trace.edges[std::size_t(edge - 1)],
                       trace.edges[std::size_t((edge - 2 + n) % n)].V,
                       before ? before->t_enter : 0,
-                      before ? before->t_leave : 1};
+                      before ? before->t_leave : 1,
+                      rejected};
 }
 
 // W = S - Vj.
@@ -113,6 +122,8 @@ CellVerdict CheckDN(const EdgeGivens &g, const WholeAnswer &dn)
 {
     if (dn.kind != Kind::Number)
         return NotAnswered(dn.kind);
+    if (!dn.whole)
+        return Wrong(Mistake::NotWhole);
     if (dn.value == g.e.DN)
         return Right();
     return Wrong(dn.value == -g.e.DN ? Mistake::Reversed : Mistake::Givens);
@@ -124,6 +135,8 @@ CellVerdict CheckWN(const EdgeGivens &g, const VectorAnswer &w, const WholeAnswe
     const EdgeStep &e = g.e;
     if (wn.kind != Kind::Number)
         return NotAnswered(wn.kind);
+    if (!wn.whole)
+        return Wrong(Mistake::NotWhole);
     if (wn.value == e.WN)
         return Right();
     if (wn.value == -e.WN && Is(w, -e.W.x, -e.W.y))
@@ -139,10 +152,10 @@ CellVerdict CheckWN(const EdgeGivens &g, const VectorAnswer &w, const WholeAnswe
 CellVerdict CheckT(const EdgeGivens &g, const WholeAnswer &dn, const WholeAnswer &wn, const Answer &t)
 {
     const EdgeStep &e = g.e;
-    const bool dnWrong = dn.kind == Kind::Number && dn.value != e.DN;
-    const bool wnWrong = wn.kind == Kind::Number && wn.value != e.WN;
+    const bool dnWrong = IsWhole(dn) && dn.value != e.DN;
+    const bool wnWrong = IsWhole(wn) && wn.value != e.WN;
     const bool fromTheirs =
-        dn.kind == Kind::Number && wn.kind == Kind::Number && (dnWrong || wnWrong) && dn.value != 0
+        IsWhole(dn) && IsWhole(wn) && (dnWrong || wnWrong) && dn.value != 0
         && IsValue(t, LowestTerms(-wn.value, dn.value), StoredValue(LowestTerms(-wn.value, dn.value)));
     const Mistake theirs = dnWrong && wnWrong ? Mistake::FromYourDNAndWN
                            : dnWrong          ? Mistake::FromYourDN
@@ -188,6 +201,8 @@ Mistake RangeMistake(const EdgeGivens &g, EdgeAction a)
         return Mistake::OutsideKept;
     if (A == EdgeAction::Reject && a == EdgeAction::Nothing)
         return Mistake::MaxMinSwappedAndOutsideKept;
+    if (A == EdgeAction::Nothing && a == assign && g.rejectedBefore)
+        return Mistake::RejectionForgotten;
     if ((A == assign && a == EdgeAction::Nothing) || (A == EdgeAction::Nothing && a == assign))
         return Mistake::MaxMinSwapped;
     if (a == EdgeAction::Reject && g.e.t == boundary)
@@ -195,8 +210,17 @@ Mistake RangeMistake(const EdgeGivens &g, EdgeAction a)
     return Mistake::Givens;
 }
 
-// The effect, as its case and its action; at a tie the assignment leaves the range as no change
-// does, and both are right.
+// At a tie (t equal to the bound it would move) the assignment leaves the range as no change does:
+// both are right.
+bool Ties(const EdgeGivens &g, EdgeAction a)
+{
+    const EdgeCase C = EffectOfEdge(g.trace, g.edge).edgeCase;
+    return g.e.action == EdgeAction::Nothing
+           && ((C == EdgeCase::Entering && a == EdgeAction::Enter && g.e.t == g.tEnterBefore)
+               || (C == EdgeCase::Leaving && a == EdgeAction::Leave && g.e.t == g.tLeaveBefore));
+}
+
+// The effect, as its case and its action.
 CellVerdict CheckEffect(const EdgeGivens &g, const RowAnswer &answer, const WholeAnswer &dn, const Answer &t,
                         const CellVerdict &tCell)
 {
@@ -206,16 +230,14 @@ CellVerdict CheckEffect(const EdgeGivens &g, const RowAnswer &answer, const Whol
     const EdgeEffect truth = EffectOfEdge(g.trace, g.edge);
     const EdgeCase c = *answer.edgeCase, C = truth.edgeCase;
     const EdgeAction a = *answer.action, A = truth.action;
-    const bool tie = A == EdgeAction::Nothing
-                     && ((C == EdgeCase::Entering && a == EdgeAction::Enter && e.t == g.tEnterBefore)
-                         || (C == EdgeCase::Leaving && a == EdgeAction::Leave && e.t == g.tLeaveBefore));
-    const bool dnWrong = dn.kind == Kind::Number && dn.value != e.DN;
+    const bool tie = Ties(g, a);
+    const bool dnWrong = IsWhole(dn) && dn.value != e.DN;
     if (c == C && (a == A || tie))
         return Right();
     if (dnWrong && e.N != GridPoint{0, 0} && c != C && c == CaseOfSign(dn.value))
         return Wrong(Mistake::FromYourDN);
     if (tCell.verdict == Verdict::Wrong && t.kind == Kind::Number && c == C && EntersOrLeaves(c)
-        && a == ActionFor(C, AnswerValue(t), g.tEnterBefore, g.tLeaveBefore))
+        && a == ActionFor(C, t.value, g.tEnterBefore, g.tLeaveBefore))
         return Wrong(Mistake::FromYourT);
     if (EntersOrLeaves(c) && EntersOrLeaves(C) && c != C)
         return Wrong(Mistake::CaseSwapped);
@@ -223,15 +245,51 @@ CellVerdict CheckEffect(const EdgeGivens &g, const RowAnswer &answer, const Whol
         return Wrong(RangeMistake(g, a));
     if (c == C && C == EdgeCase::Parallel && a == EdgeAction::Reject && e.WN == 0)
         return Wrong(Mistake::OnTheLineIsInside);
+    if (C == EdgeCase::Parallel)
+        return Wrong(Mistake::ParallelRule);
+    if (c == EdgeCase::Parallel && EntersOrLeaves(C))
+        return Wrong(Mistake::NotParallel);
     return Wrong(Mistake::Givens);
 }
 
 } // namespace
 
+Mistake MistakeFamily(Mistake mistake)
+{
+    switch (mistake) {
+    case Mistake::FromYourDN:
+    case Mistake::FromYourWN:
+    case Mistake::FromYourDNAndWN:
+    case Mistake::FromYourT:
+        return Mistake::FromYourW;
+    case Mistake::NormalReversed:
+        return Mistake::Reversed;
+    case Mistake::TWhenNotParallel:
+        return Mistake::NoTWhenParallel;
+    case Mistake::NotParallel:
+        return Mistake::CaseSwapped;
+    case Mistake::MaxMinSwappedAndOutsideKept:
+        return Mistake::MaxMinSwapped;
+    case Mistake::BoundaryRejectsNothing:
+        return Mistake::OutsideKept;
+    case Mistake::OnTheLineIsInside:
+        return Mistake::ParallelRule;
+    case Mistake::RangeAfterRejection:
+        return Mistake::RejectionForgotten;
+    default:
+        return mistake;
+    }
+}
+
+bool Settles(Verdict v)
+{
+    return v == Verdict::Right || v == Verdict::NotAsked;
+}
+
 bool RowVerdict::right() const
 {
     for (const CellVerdict &c : cells)
-        if (c.verdict != Verdict::Right)
+        if (!Settles(c.verdict))
             return false;
     return true;
 }
@@ -242,6 +300,14 @@ bool RowVerdict::readable() const
         if (c.verdict == Verdict::Unreadable)
             return false;
     return true;
+}
+
+bool RowVerdict::answered() const
+{
+    for (const CellVerdict &c : cells)
+        if (c.verdict != Verdict::Blank)
+            return true;
+    return caseVerdict != Verdict::Blank || actionVerdict != Verdict::Blank;
 }
 
 RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer,
@@ -258,66 +324,133 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer,
     cell(RowCell::WN) = CheckWN(g, w, wn);
     cell(RowCell::T) = CheckT(g, dn, wn, t);
     cell(RowCell::Effect) = CheckEffect(g, answer, dn, t, cell(RowCell::T));
+    const EdgeEffect truth = EffectOfEdge(trace, edge);
+    if (answer.edgeCase)
+        row.caseVerdict = *answer.edgeCase == truth.edgeCase ? Verdict::Right : Verdict::Wrong;
+    if (answer.action)
+        row.actionVerdict =
+            *answer.action == truth.action || Ties(g, *answer.action) ? Verdict::Right : Verdict::Wrong;
     return row;
 }
 
 bool ResultVerdict::right() const
 {
-    for (Verdict v : cells)
-        if (v != Verdict::Right)
+    for (const CellVerdict &c : cells)
+        if (!Settles(c.verdict))
             return false;
     return true;
 }
 
 bool ResultVerdict::readable() const
 {
-    for (Verdict v : cells)
-        if (v == Verdict::Unreadable)
+    for (const CellVerdict &c : cells)
+        if (c.verdict == Verdict::Unreadable)
             return false;
     return true;
 }
 
+bool ResultVerdict::answered() const
+{
+    for (const CellVerdict &c : cells)
+        if (c.verdict != Verdict::Blank && c.verdict != Verdict::NotAsked)
+            return true;
+    return false;
+}
+
+namespace {
+
+// A number cell of the result: right as IsValue has it; wrong with the reason given.
+CellVerdict CheckNumber(const Answer &a, const Fraction &value, double stored, Mistake reason)
+{
+    if (a.kind != Kind::Number)
+        return NotAnswered(a.kind);
+    return IsValue(a, value, stored) ? Right() : Wrong(reason);
+}
+
+bool Rejected(const ClipTrace &trace)
+{
+    for (const EdgeStep &e : trace.edges)
+        if (e.action == EdgeAction::Reject)
+            return true;
+    return false;
+}
+
+// The visible part's coordinate k: start x, start y, end x, end y.
+struct EndCoordinate
+{
+    bool start, vertical;
+    Fraction exact;
+    double stored;
+    const PixelValue &pixel;
+};
+
+EndCoordinate Coordinate(const ClipTrace &trace, int k)
+{
+    const bool start = k < 2, vertical = k % 2 == 1;
+    const double stored =
+        vertical ? (start ? trace.part.y1 : trace.part.y2) : (start ? trace.part.x1 : trace.part.x2);
+    const PixelEnd &end = start ? trace.start : trace.end;
+    return EndCoordinate{start, vertical, ExactEnd(trace, start, vertical), stored, vertical ? end.y : end.x};
+}
+
+// A pixel cell: the press's pixel; where the end's exact value is a half that the stored value
+// misses (just above or below it), both neighbours of the half; the other end's pixel typed here is
+// the ends swapped; the odd neighbour of a half the stored value keeps is a half not taken to even.
+CellVerdict CheckPixel(const std::string &text, const EndCoordinate &c, const EndCoordinate &other,
+                       FieldAxes axes)
+{
+    const WholeAnswer a = ReadWholeAnswer(text);
+    if (a.kind != Kind::Number)
+        return NotAnswered(a.kind);
+    if (!a.whole)
+        return Wrong(Mistake::NotWhole);
+    const Fraction exactPixel = ExactPixel(c.exact, c.vertical, axes);
+    const bool half = exactPixel.denominator == 2;
+    const bool missedHalf = half && c.pixel.value != Extended(double(exactPixel.numerator) / 2);
+    const double below = double((exactPixel.numerator - 1) / 2); // exact: the numerator is odd
+    if (a.value == c.pixel.pixel || (missedHalf && (a.value == below || a.value == below + 1)))
+        return Right();
+    if (half && (a.value == below || a.value == below + 1))
+        return Wrong(Mistake::HalfToEven);
+    return Wrong(a.value == other.pixel.pixel ? Mistake::EndsSwapped : Mistake::Givens);
+}
+
+} // namespace
+
 ResultVerdict CheckResult(const ClipTrace &trace, FieldAxes axes, const ResultAnswer &answer)
 {
     ResultVerdict result;
-    const auto number = [](const std::string &text, const Fraction &value, double stored) {
-        const Answer a = ReadNumberAnswer(text);
-        return VerdictOf(a.kind != Kind::Unreadable, a.kind == Kind::Blank, IsValue(a, value, stored));
-    };
-    result.cells[std::size_t(ResultCell::TEnter)] =
-        number(answer.tEnter, RangeValue(trace, EdgeCount(trace), true), trace.t_enter);
-    result.cells[std::size_t(ResultCell::TLeave)] =
-        number(answer.tLeave, RangeValue(trace, EdgeCount(trace), false), trace.t_leave);
-    result.cells[std::size_t(ResultCell::Visible)] = !answer.visible                      ? Verdict::Blank
-                                                     : *answer.visible == trace.visible() ? Verdict::Right
-                                                                                          : Verdict::Wrong;
-    const bool asked = trace.visible();
+    const auto cell = [&result](ResultCell c) -> CellVerdict & { return result.cells[std::size_t(c)]; };
+    const int n = EdgeCount(trace);
+    const bool rejected = Rejected(trace);
+    const Mistake range = rejected ? Mistake::RangeAfterRejection : Mistake::Givens;
+    cell(ResultCell::TEnter) =
+        CheckNumber(ReadNumberAnswer(answer.tEnter), RangeValue(trace, n, true), trace.t_enter, range);
+    cell(ResultCell::TLeave) =
+        CheckNumber(ReadNumberAnswer(answer.tLeave), RangeValue(trace, n, false), trace.t_leave, range);
+    if (!answer.visible)
+        cell(ResultCell::Visible) = CellVerdict{};
+    else if (*answer.visible == trace.visible())
+        cell(ResultCell::Visible) = Right();
+    else
+        cell(ResultCell::Visible) = Wrong(!*answer.visible                 ? Mistake::Givens
+                                          : rejected                       ? Mistake::RangeAfterRejection
+                                          : trace.t_enter == trace.t_leave ? Mistake::PointTouch
+                                                                           : Mistake::Givens);
     for (int k = 0; k < 4; ++k) {
-        const bool start = k < 2, vertical = k % 2 == 1;
-        Verdict &grid = result.cells[std::size_t(ResultCell::StartX) + std::size_t(k)];
-        Verdict &pixel = result.cells[std::size_t(ResultCell::StartPixelX) + std::size_t(k)];
-        if (!asked) {
-            grid = pixel = Verdict::Right;
+        CellVerdict &grid = result.cells[std::size_t(ResultCell::StartX) + std::size_t(k)];
+        CellVerdict &pixel = result.cells[std::size_t(ResultCell::StartPixelX) + std::size_t(k)];
+        if (!trace.visible()) {
+            grid = pixel = CellVerdict{Verdict::NotAsked, Mistake::None};
             continue;
         }
-        const double stored =
-            vertical ? (start ? trace.part.y1 : trace.part.y2) : (start ? trace.part.x1 : trace.part.x2);
-        const Fraction exact = ExactEnd(trace, start, vertical);
-        grid = number(answer.ends[std::size_t(k)], exact, stored);
-
-        const PixelEnd &end = start ? trace.start : trace.end;
-        const PixelValue &value = vertical ? end.y : end.x;
-        const Answer a = ReadNumberAnswer(answer.pixels[std::size_t(k)], true);
-        const Fraction exactPixel = ExactPixel(exact, vertical, axes);
-        // The stored value just off an exact half: the pixel either side of the half is right.
-        const bool missedHalf =
-            exactPixel.denominator == 2 && value.value != Extended(double(exactPixel.numerator) / 2);
-        const std::int64_t below = (exactPixel.numerator - 1) / 2; // exact: the numerator is odd
-        const bool right =
-            a.kind == Kind::Number
-            && (a.exact.numerator == value.pixel
-                || (missedHalf && (a.exact.numerator == below || a.exact.numerator == below + 1)));
-        pixel = VerdictOf(a.kind != Kind::Unreadable, a.kind == Kind::Blank, right);
+        const EndCoordinate c = Coordinate(trace, k), other = Coordinate(trace, (k + 2) % 4);
+        const Answer typed = ReadNumberAnswer(answer.ends[std::size_t(k)]);
+        grid = CheckNumber(typed, c.exact, c.stored,
+                           IsValue(typed, other.exact, other.stored) && other.exact != c.exact
+                               ? Mistake::EndsSwapped
+                               : Mistake::Givens);
+        pixel = CheckPixel(answer.pixels[std::size_t(k)], c, other, axes);
     }
     return result;
 }

@@ -2,7 +2,7 @@
 // right or wrong, and a wrong one compared first with what the student's own earlier cells give,
 // then with the usual mistakes, each only where it tells itself apart from the right answer. And the
 // end of a problem: t_enter, t_leave, whether a part is visible, and its ends in grid units and
-// pixels. Pure C++.
+// pixels, each wrong cell with its reason too. Pure C++.
 #pragma once
 
 #include "PracticeAnswers.h"
@@ -18,7 +18,8 @@
 enum class RowCell { W, DN, WN, T, Effect };
 inline constexpr int kRowCells = 5;
 
-enum class Verdict { Blank, Unreadable, Right, Wrong };
+// NotAsked: a cell the problem does not ask for (a visible part's ends, where none is visible).
+enum class Verdict { Blank, Unreadable, Right, Wrong, NotAsked };
 
 enum class Mistake {
     None,
@@ -41,8 +42,20 @@ enum class Mistake {
     MaxMinSwappedAndOutsideKept,
     BoundaryRejectsNothing, // the effect: an entering t = 1 or a leaving t = 0 rejects nothing
     OnTheLineIsInside,      // the effect: a parallel edge with W·N = 0 is inside
-    Givens,                 // none of these: the hint names the givens the cell comes from
+    ParallelRule,        // the effect: D·N = 0, and W·N's sign decides: inside no change, outside rejected
+    NotParallel,         // the effect: parallel taken, but D·N ≠ 0
+    RejectionForgotten,  // the effect: an earlier edge rejected the segment, and the range stays [1, 0]
+    NotWhole,            // D·N, W·N or a pixel: a number that is not whole
+    HalfToEven,          // a pixel: the exact value is a half, and halves go to the even pixel
+    RangeAfterRejection, // t_enter, t_leave: a rejection sets them, whatever came before
+    PointTouch,          // visible: t_enter = t_leave leaves a single point, which is not visible
+    EndsSwapped,         // an end: the start is where t_enter puts it, from S's side
+    Givens,              // none of these: the hint names the givens the cell comes from
 };
+
+// The mistakes as a summary counts them: told apart by what the student did, not by the cell
+// (those carried over from a wrong cell as one, a reversed sign as one, ...).
+Mistake MistakeFamily(Mistake mistake);
 
 struct CellVerdict
 {
@@ -61,9 +74,12 @@ struct RowAnswer
 struct RowVerdict
 {
     std::array<CellVerdict, kRowCells> cells;
+    // The effect's two choices apart: the case, and the action (right at a tie either way).
+    Verdict caseVerdict = Verdict::Blank, actionVerdict = Verdict::Blank;
     const CellVerdict &operator[](RowCell c) const { return cells[std::size_t(c)]; }
     bool right() const;
-    bool readable() const; // no cell that cannot be read: a check that counts
+    bool readable() const; // no cell that cannot be read
+    bool answered() const; // a cell filled in: with readable(), a check that counts
 };
 
 // Edge 1..n's row of the answer against the pass; a t cell takes a dash or one of noTWords for "no t".
@@ -96,11 +112,15 @@ struct ResultAnswer
 
 struct ResultVerdict
 {
-    std::array<Verdict, kResultCells> cells{}; // the ends are Right, unasked, where no part is visible
-    Verdict operator[](ResultCell c) const { return cells[std::size_t(c)]; }
+    std::array<CellVerdict, kResultCells> cells{}; // the ends NotAsked where no part is visible
+    const CellVerdict &operator[](ResultCell c) const { return cells[std::size_t(c)]; }
     bool right() const;
     bool readable() const;
+    bool answered() const;
 };
+
+// Whether a verdict lets its row or result be settled: right, or not asked.
+bool Settles(Verdict v);
 
 // A pixel is right where it is the press's; where the end's exact value is a half that the stored
 // value misses (just above or below it), both neighbours are.

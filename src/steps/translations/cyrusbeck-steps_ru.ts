@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>entering, t &gt; 1: rejected again</source>
-        <translation>вход, t &gt; 1: отрезок отброшен снова</translation>
+        <translation>вход, t &gt; 1: отрезок снова отброшен</translation>
     </message>
     <message>
         <source>leaving: t_leave := t</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>leaving, t &lt; 0: rejected again</source>
-        <translation>выход, t &lt; 0: отрезок отброшен снова</translation>
+        <translation>выход, t &lt; 0: отрезок снова отброшен</translation>
     </message>
     <message>
         <source>parallel, W·N ≥ 0: inside, no change</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>parallel, W·N &lt; 0: outside, rejected</source>
-        <translation>параллелен, W·N &lt; 0: снаружи, отброшен</translation>
+        <translation>параллелен, W·N &lt; 0: снаружи, отрезок отброшен</translation>
     </message>
     <message>
         <source>parallel, W·N &lt; 0: outside, rejected again</source>
-        <translation>параллелен, W·N &lt; 0: снаружи, отброшен снова</translation>
+        <translation>параллелен, W·N &lt; 0: снаружи, отрезок снова отброшен</translation>
     </message>
     <message>
         <source>no normal (edge of no length): no change</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>The window has no area: all four edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
-        <translation>Площадь окна равна нулю: все четыре ребра имеют нулевую длину и потому не имеют нормали (N = (0, 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+        <translation>Площадь окна равна нулю: все четыре ребра имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
     </message>
     <message>
         <source>The window has no area: edges %1 and %2 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on the window&apos;s line is visible whole, even beyond its ends.</source>
-        <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N = (0, 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой окна, виден целиком, даже за пределами окна.</translation>
+        <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой, содержащей окно, виден целиком&#xa0;— даже за пределами окна.</translation>
     </message>
 </context>
 <context>
@@ -72,63 +72,63 @@
     </message>
     <message>
         <source>Edge %1 has no length and so no normal: D·N = W·N = 0, and the rule takes it as a parallel edge on its inner side; nothing changes.</source>
-        <translation>Ребро %1 имеет нулевую длину, и у него нет нормали: D·N = W·N = 0, поэтому алгоритм считает отрезок параллельным этому ребру и лежащим во внутренней полуплоскости; диапазон t не меняется.</translation>
+        <translation>Ребро %1 имеет нулевую длину, и у него нет нормали: D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0, поэтому алгоритм считает отрезок параллельным этому ребру и лежащим во внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 &lt; 0 puts it outside edge %2, %3</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 &lt; 0 означает, что точка лежит во внешней полуплоскости ребра %2, %3</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и W·N&#xa0;=&#xa0;%1 &lt; 0 означает, что точка лежит во внешней полуплоскости ребра %2, %3</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side of edge %2; nothing changes.</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, и W·N = %1 ≥ 0 означает, что точка лежит во внутренней полуплоскости ребра %2; диапазон t не меняется.</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и W·N&#xa0;=&#xa0;%1 ≥ 0 означает, что точка лежит во внутренней полуплоскости ребра %2; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 &lt; 0 puts it outside, %3</source>
-        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 &lt; 0 означает, что он лежит во внешней полуплоскости, %3</translation>
+        <translation>D·N&#xa0;=&#xa0;0: отрезок параллелен ребру %1, и W·N&#xa0;=&#xa0;%2 &lt; 0 означает, что он лежит во внешней полуплоскости, %3</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 ≥ 0 puts it on the inner side; nothing changes.</source>
-        <translation>D·N = 0: отрезок параллелен ребру %1, и W·N = %2 ≥ 0 означает, что он лежит во внутренней полуплоскости; диапазон t не меняется.</translation>
+        <translation>D·N&#xa0;=&#xa0;0: отрезок параллелен ребру %1, и W·N&#xa0;=&#xa0;%2 ≥ 0 означает, что он лежит во внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N &gt; 0: the segment enters the inner side of edge %1; t = %2 raises t_enter from %3 to %2.</source>
-        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1; t = %2 увеличивает t_enter с %3 до %2.</translation>
+        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1; t&#xa0;=&#xa0;%2 увеличивает t_enter с %3 до %2.</translation>
     </message>
     <message>
         <source>D·N &gt; 0 and t = %2 &gt; 1: the segment would enter the inner side of edge %1 only beyond its end, %3</source>
-        <translation>D·N &gt; 0 и t = %2 &gt; 1: отрезок вошёл бы во внутреннюю полуплоскость ребра %1 только за своим концом, %3</translation>
+        <translation>D·N &gt; 0 и t&#xa0;=&#xa0;%2 &gt; 1: прямая отрезка входит во внутреннюю полуплоскость ребра %1 лишь за концом отрезка, %3</translation>
     </message>
     <message>
         <source>D·N &gt; 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; nothing changes.</source>
-        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1 при t = %2, не позже t_enter = %3; диапазон t не меняется.</translation>
+        <translation>D·N &gt; 0: отрезок входит во внутреннюю полуплоскость ребра %1 при t&#xa0;=&#xa0;%2, не позже t_enter&#xa0;=&#xa0;%3; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N &lt; 0: the segment leaves the inner side of edge %1; t = %2 lowers t_leave from %3 to %2.</source>
-        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1; t = %2 уменьшает t_leave с %3 до %2.</translation>
+        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1; t&#xa0;=&#xa0;%2 уменьшает t_leave с %3 до %2.</translation>
     </message>
     <message>
         <source>D·N &lt; 0 and t = %2 &lt; 0: the segment left the inner side of edge %1 before its start, %3</source>
-        <translation>D·N &lt; 0 и t = %2 &lt; 0: отрезок вышел из внутренней полуплоскости ребра %1 ещё до своего начала, %3</translation>
+        <translation>D·N &lt; 0 и t&#xa0;=&#xa0;%2 &lt; 0: прямая отрезка выходит из внутренней полуплоскости ребра %1 ещё до начала отрезка, %3</translation>
     </message>
     <message>
         <source>D·N &lt; 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; nothing changes.</source>
-        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1 при t = %2, не раньше t_leave = %3; диапазон t не меняется.</translation>
+        <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1 при t&#xa0;=&#xa0;%2, не раньше t_leave&#xa0;=&#xa0;%3; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge&apos;s inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
-        <translation>Отрезок начинается в точке S = %1 и направлен вдоль D = %2; вершины V1–V4 обходятся по часовой стрелке, а внутренняя нормаль Nj каждого ребра направлена внутрь окна. Начальный диапазон: t_enter = 0, t_leave = 1.</translation>
+        <translation>Отрезок начинается в точке S&#xa0;=&#xa0;%1, его направляющий вектор D&#xa0;=&#xa0;%2; вершины V1–V4 обходятся по часовой стрелке, а внутренняя нормаль Nj каждого ребра направлена внутрь окна. Начальный диапазон: t_enter&#xa0;=&#xa0;0, t_leave&#xa0;=&#xa0;1.</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, parallel to every edge.</source>
-        <translation>D = (0, 0): отрезок вырождается в точку, и D·N = 0 для каждого ребра.</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и D·N&#xa0;=&#xa0;0 для каждого ребра.</translation>
     </message>
     <message>
         <source>t_enter = %1 ≥ t_leave = %2: not visible.</source>
-        <translation>t_enter = %1 ≥ t_leave = %2: отрезок не виден.</translation>
+        <translation>t_enter&#xa0;=&#xa0;%1 ≥ t_leave&#xa0;=&#xa0;%2: отрезок не виден.</translation>
     </message>
     <message>
         <source>t_enter = %1 &lt; t_leave = %2: the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
-        <translation>t_enter = %1 &lt; t_leave = %2: видимая часть отрезка — от %3 до %4, в пикселях от %5 до %6.</translation>
+        <translation>t_enter&#xa0;=&#xa0;%1 &lt; t_leave&#xa0;=&#xa0;%2: видимая часть отрезка&#xa0;— от %3 до %4, в пикселях от %5 до %6.</translation>
     </message>
     <message>
         <source>Cyrus–Beck step by step</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>effect</source>
-        <translation>действие</translation>
+        <translation>вывод</translation>
     </message>
     <message>
         <source>First</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>Export Step as &amp;PNG…</source>
-        <translation>Экспорт шага в &amp;PNG…</translation>
+        <translation>Экспорт &amp;шага в PNG…</translation>
     </message>
     <message>
         <source>Export All Steps as P&amp;DF…</source>
-        <translation>Экспорт всех шагов в P&amp;DF…</translation>
+        <translation>&amp;Экспорт всех шагов в PDF…</translation>
     </message>
     <message>
         <source>&amp;Copy Table</source>
@@ -258,23 +258,23 @@
     </message>
     <message>
         <source>an empty field after the fourth number</source>
-        <translation>пустое поле после четвёртого числа</translation>
+        <translation>лишняя запятая после четвёртого числа</translation>
     </message>
     <message>
         <source>%1 is not written as a whole number in digits: %2</source>
-        <translation>%1: не целое число, записанное цифрами: %2</translation>
+        <translation>%1: нужно целое число, записанное цифрами, а введено %2</translation>
     </message>
     <message>
         <source>the left side %1 is right of the right side %2</source>
-        <translation>левая сторона %1 правее правой стороны %2</translation>
+        <translation>левая сторона (x&#xa0;=&#xa0;%1) правее правой (x&#xa0;=&#xa0;%2)</translation>
     </message>
     <message>
         <source>the bottom side %1 is above the top side %2</source>
-        <translation>нижняя сторона %1 выше верхней стороны %2</translation>
+        <translation>нижняя сторона (y&#xa0;=&#xa0;%1) выше верхней (y&#xa0;=&#xa0;%2)</translation>
     </message>
     <message>
         <source>the window&apos;s corners must be nodes of the field: x from %1 to %2 and y from %3 to %4</source>
-        <translation>вершины окна должны быть узлами сетки поля: x от %1 до %2, y от %3 до %4</translation>
+        <translation>вершины окна должны лежать в узлах сетки: x от %1 до %2, y от %3 до %4</translation>
     </message>
     <message>
         <source>the segment&apos;s ends must lie on the field: x from %1 to %2 and y from %3 to %4</source>
@@ -282,39 +282,39 @@
     </message>
     <message>
         <source>The new segment starts at %1: click its second end, or press Esc to keep the segment as it was.</source>
-        <translation>Новый отрезок начинается в точке %1: щёлкните по его второму концу или нажмите Esc, чтобы оставить прежний отрезок.</translation>
+        <translation>Новый отрезок начинается в точке %1: щёлкните там, где будет второй конец, или нажмите Esc, чтобы оставить прежний отрезок.</translation>
     </message>
     <message>
         <source>Where the part starts, t_enter = %1:</source>
-        <translation>Начало видимой части, t_enter = %1:</translation>
+        <translation>Начало видимой части, t_enter&#xa0;=&#xa0;%1:</translation>
     </message>
     <message>
         <source>Where it ends, t_leave = %1:</source>
-        <translation>Конец видимой части, t_leave = %1:</translation>
+        <translation>Конец видимой части, t_leave&#xa0;=&#xa0;%1:</translation>
     </message>
     <message>
         <source>a whole pixel.</source>
-        <translation>значение целое.</translation>
+        <translation>уже целое, округлять не нужно.</translation>
     </message>
     <message>
         <source>exactly a half, so to the even pixel.</source>
-        <translation>ровно половина, поэтому к чётному пикселю.</translation>
+        <translation>ровно половина&#xa0;— округляем до чётного.</translation>
     </message>
     <message>
         <source>just above a half, so up.</source>
-        <translation>чуть больше половины, поэтому вверх.</translation>
+        <translation>чуть больше половины&#xa0;— округляем вверх.</translation>
     </message>
     <message>
         <source>just below a half, so down.</source>
-        <translation>чуть меньше половины, поэтому вниз.</translation>
+        <translation>чуть меньше половины&#xa0;— округляем вниз.</translation>
     </message>
     <message>
         <source>the nearest pixel.</source>
-        <translation>к ближайшему пикселю.</translation>
+        <translation>округляем до ближайшего целого.</translation>
     </message>
     <message>
         <source>%1 = %2 → %3 = %4; stored %5 → %6: %7</source>
-        <translation>%1 = %2 → %3 = %4; в памяти %5 → %6: %7</translation>
+        <translation>%1&#xa0;=&#xa0;%2 → %3&#xa0;=&#xa0;%4; в памяти %5 → %6: %7</translation>
     </message>
     <message>
         <source>Window: x from %1 to %2, y from %3 to %4; in pixels x from %5 to %6, y from %7 to %8.</source>
@@ -350,19 +350,19 @@
     </message>
     <message>
         <source>Every segment against the window, each visible part drawn green as the program&apos;s press draws it.</source>
-        <translation>Все отрезки и окно; видимая часть каждого отрезка закрашена зелёным так же, как при отсечении в основной программе.</translation>
+        <translation>Все отрезки относительно окна; видимая часть каждого выделена зелёным (как после «Отсечь отрезки» в основной программе).</translation>
     </message>
     <message>
         <source>Segment: from %1 to %2, in pixels from %3 to %4; S = %5, D = %6.</source>
-        <translation>Отрезок: от %1 до %2, в пикселях от %3 до %4; S = %5, D = %6.</translation>
+        <translation>Отрезок: от %1 до %2, в пикселях от %3 до %4; S&#xa0;=&#xa0;%5, D&#xa0;=&#xa0;%6.</translation>
     </message>
     <message>
         <source>Result: t_enter = %1, t_leave = %2; the visible part runs from %3 to %4, in pixels from %5 to %6.</source>
-        <translation>Итог: t_enter = %1, t_leave = %2; видимая часть — от %3 до %4, в пикселях от %5 до %6.</translation>
+        <translation>Итог: t_enter&#xa0;=&#xa0;%1, t_leave&#xa0;=&#xa0;%2; видимая часть&#xa0;— от %3 до %4, в пикселях от %5 до %6.</translation>
     </message>
     <message>
         <source>Result: t_enter = %1, t_leave = %2; not visible.</source>
-        <translation>Итог: t_enter = %1, t_leave = %2; отрезок не виден.</translation>
+        <translation>Итог: t_enter&#xa0;=&#xa0;%1, t_leave&#xa0;=&#xa0;%2; отрезок не виден.</translation>
     </message>
     <message>
         <source>Segments: %1; visible: %2.</source>
@@ -389,10 +389,6 @@
         <translation>файл не удалось записать полностью</translation>
     </message>
     <message>
-        <source>2/9 or —</source>
-        <translation>2/9 или —</translation>
-    </message>
-    <message>
         <source>case</source>
         <translation>случай</translation>
     </message>
@@ -410,7 +406,7 @@
     </message>
     <message>
         <source>The visible part, x, y:</source>
-        <translation>Видимая часть, x, y:</translation>
+        <translation>Концы видимой части (x; y):</translation>
     </message>
     <message>
         <source>In pixels:</source>
@@ -426,11 +422,11 @@
     </message>
     <message>
         <source>Work edge %1 out: W = S − V%1, D·N and W·N with N%1, t = −W·N / D·N where D·N ≠ 0, and what the edge does. Then Check, or Show.</source>
-        <translation>Вычислите для ребра %1: W = S − V%1, D·N и W·N с нормалью N%1, t = −W·N / D·N (если D·N ≠ 0) и действие ребра. Затем нажмите «Проверить» или «Показать».</translation>
+        <translation>Ребро %1: вычислите W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%1, D·N и W·N (с нормалью N%1), t&#xa0;=&#xa0;−W·N / D·N (если D·N ≠ 0) и сделайте вывод по ребру. Затем нажмите «Проверить» или «Показать».</translation>
     </message>
     <message>
         <source>Now the result: t_enter, t_leave, whether a part is visible, and where its ends are, in grid units and in pixels. Then Check, or Show.</source>
-        <translation>Теперь итог: t_enter, t_leave, видна ли часть отрезка и где её концы — в единицах сетки и в пикселях. Затем нажмите «Проверить» или «Показать».</translation>
+        <translation>Теперь итог: t_enter, t_leave, видна ли часть отрезка и где её концы&#xa0;— в единицах сетки и в пикселях. Затем нажмите «Проверить» или «Показать».</translation>
     </message>
     <message>
         <source>Corners: %1; inner normals: %2.</source>
@@ -454,7 +450,7 @@
     </message>
     <message>
         <source>rejected</source>
-        <translation>отброшен</translation>
+        <translation>отрезок отброшен</translation>
     </message>
     <message>
         <source>no change</source>
@@ -466,67 +462,67 @@
     </message>
     <message>
         <source>it follows from your W, which is wrong: recheck W.</source>
-        <translation>это следует из вашего W, а оно неверно: проверьте W.</translation>
+        <translation>это следствие ошибки в W: проверьте W.</translation>
     </message>
     <message>
         <source>it follows from your D·N: recheck D·N.</source>
-        <translation>это следует из вашего D·N: проверьте D·N.</translation>
+        <translation>это следствие ошибки в D·N: проверьте D·N.</translation>
     </message>
     <message>
         <source>it follows from your W·N: recheck W·N.</source>
-        <translation>это следует из вашего W·N: проверьте W·N.</translation>
+        <translation>это следствие ошибки в W·N: проверьте W·N.</translation>
     </message>
     <message>
         <source>it follows from your D·N and W·N: recheck both.</source>
-        <translation>это следует из ваших D·N и W·N: проверьте оба.</translation>
+        <translation>это следствие ошибок в D·N и W·N: проверьте их.</translation>
     </message>
     <message>
         <source>it follows from your t: recheck t.</source>
-        <translation>это следует из вашего t: проверьте t.</translation>
+        <translation>это следствие ошибки в t: проверьте t.</translation>
     </message>
     <message>
         <source>V%1 − S instead of S − V%1: the signs are reversed.</source>
-        <translation>V%1 − S вместо S − V%1: знаки перепутаны.</translation>
+        <translation>V%1&#xa0;−&#xa0;S вместо S&#xa0;−&#xa0;V%1: знаки перепутаны.</translation>
     </message>
     <message>
         <source>it follows from V%1 − S: W is S − V%1.</source>
-        <translation>это следствие V%1 − S, а W = S − V%1.</translation>
+        <translation>получено из V%1&#xa0;−&#xa0;S, а W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%1.</translation>
     </message>
     <message>
         <source>S − V%1 is taken at the edge&apos;s other end: the table&apos;s W is S − V%2 (both give the same W·N).</source>
-        <translation>S − V%1 взято у другого конца ребра, а в таблице W = S − V%2 (W·N при этом получается тот же).</translation>
+        <translation>S&#xa0;−&#xa0;V%1 отсчитано от другого конца ребра; в таблице W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%2 (W·N от этого не меняется).</translation>
     </message>
     <message>
         <source>the sign is reversed: N%1 or D taken the wrong way round.</source>
-        <translation>знак перепутан: нормаль N%1 или вектор D взяты в обратную сторону.</translation>
+        <translation>неверный знак: нормаль N%1 или вектор D направлены в противоположную сторону.</translation>
     </message>
     <message>
         <source>the sign is reversed: N%1 taken the wrong way round.</source>
-        <translation>знак перепутан: нормаль N%1 взята в обратную сторону.</translation>
+        <translation>неверный знак: нормаль N%1 направлена наружу, а должна&#xa0;— внутрь окна.</translation>
     </message>
     <message>
         <source>the minus sign of t = −W·N / D·N is dropped.</source>
-        <translation>потерян минус в формуле t = −W·N / D·N.</translation>
+        <translation>потерян минус в формуле t&#xa0;=&#xa0;−W·N / D·N.</translation>
     </message>
     <message>
         <source>upside down: t = −W·N / D·N, W·N over D·N.</source>
-        <translation>дробь перевёрнута: t = −W·N / D·N, W·N в числителе.</translation>
+        <translation>дробь перевёрнута: t&#xa0;=&#xa0;−W·N / D·N, W·N в числителе.</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to the edge and meets its line nowhere: no t (write —).</source>
-        <translation>D·N = 0: отрезок параллелен ребру и не пересекает его прямую, так что t нет (пишите —).</translation>
+        <translation>D·N&#xa0;=&#xa0;0: прямая отрезка параллельна прямой ребра, точки пересечения нет&#xa0;— t не существует (поставьте прочерк «—»).</translation>
     </message>
     <message>
         <source>D·N ≠ 0, so the segment&apos;s line meets the edge&apos;s line: t = −W·N / D·N.</source>
-        <translation>D·N ≠ 0, значит, прямая отрезка пересекает прямую ребра: t = −W·N / D·N.</translation>
+        <translation>D·N ≠ 0, значит, прямая отрезка пересекает прямую ребра: t&#xa0;=&#xa0;−W·N / D·N.</translation>
     </message>
     <message>
         <source>entering and leaving swapped: the sign of D·N read the wrong way (D·N &gt; 0 enters the inner side, D·N &lt; 0 leaves it).</source>
-        <translation>вход и выход перепутаны: знак D·N прочитан наоборот (при D·N &gt; 0 отрезок входит во внутреннюю полуплоскость, при D·N &lt; 0 — выходит из неё).</translation>
+        <translation>вход и выход перепутаны: знак D·N истолкован неверно (при D·N &gt; 0 отрезок входит во внутреннюю полуплоскость, при D·N &lt; 0&#xa0;— выходит из неё).</translation>
     </message>
     <message>
         <source>max and min swapped: t_enter only grows, t_enter := max(t_enter, t).</source>
-        <translation>перепутаны max и min: t_enter может только расти, t_enter := max(t_enter, t).</translation>
+        <translation>перепутаны max и min: t_enter может только увеличиваться, t_enter := max(t_enter, t).</translation>
     </message>
     <message>
         <source>max and min swapped: t_leave only shrinks, t_leave := min(t_leave, t).</source>
@@ -534,51 +530,47 @@
     </message>
     <message>
         <source>a t outside [0, 1] kept: an entering t &gt; 1 lies beyond the segment&apos;s end, so the segment is rejected.</source>
-        <translation>оставлено t вне [0, 1]: входное t &gt; 1 лежит за концом отрезка, поэтому отрезок отбрасывается.</translation>
+        <translation>t вне [0; 1] не отброшено: точка входа с t &gt; 1 лежит за концом отрезка, поэтому отрезок отбрасывается.</translation>
     </message>
     <message>
         <source>a t outside [0, 1] kept: a leaving t &lt; 0 lies before the segment&apos;s start, so the segment is rejected.</source>
-        <translation>оставлено t вне [0, 1]: выходное t &lt; 0 лежит до начала отрезка, поэтому отрезок отбрасывается.</translation>
+        <translation>t вне [0; 1] не отброшено: точка выхода с t &lt; 0 лежит до начала отрезка, поэтому отрезок отбрасывается.</translation>
     </message>
     <message>
         <source>max and min swapped, and a t outside [0, 1] kept: an entering t &gt; 1 rejects the segment.</source>
-        <translation>перепутаны max и min и оставлено t вне [0, 1]: входное t &gt; 1 отбрасывает отрезок.</translation>
+        <translation>перепутаны max и min, и t вне [0; 1] не отброшено: t входа &gt; 1 отбрасывает отрезок.</translation>
     </message>
     <message>
         <source>max and min swapped, and a t outside [0, 1] kept: a leaving t &lt; 0 rejects the segment.</source>
-        <translation>перепутаны max и min и оставлено t вне [0, 1]: выходное t &lt; 0 отбрасывает отрезок.</translation>
+        <translation>перепутаны max и min, и t вне [0; 1] не отброшено: t выхода &lt; 0 отбрасывает отрезок.</translation>
     </message>
     <message>
         <source>an entering t = 1 is the segment&apos;s end, not beyond it: it rejects nothing.</source>
-        <translation>входное t = 1 — это конец отрезка, а не точка за ним: оно ничего не отбрасывает.</translation>
+        <translation>t входа&#xa0;=&#xa0;1&#xa0;— это конец отрезка, а не точка за ним: отрезок не отбрасывается.</translation>
     </message>
     <message>
         <source>a leaving t = 0 is the segment&apos;s start, not before it: it rejects nothing.</source>
-        <translation>выходное t = 0 — это начало отрезка, а не точка до него: оно ничего не отбрасывает.</translation>
+        <translation>t выхода&#xa0;=&#xa0;0&#xa0;— это начало отрезка, а не точка до него: отрезок не отбрасывается.</translation>
     </message>
     <message>
         <source>W·N = 0: the segment lies on the edge&apos;s line, which counts as the inner side: no change.</source>
-        <translation>W·N = 0: отрезок лежит на прямой ребра, а она относится к внутренней полуплоскости: без изменений.</translation>
+        <translation>W·N&#xa0;=&#xa0;0: отрезок лежит на прямой ребра, а она считается частью внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>W = S − V%1 = %2 − %3.</source>
-        <translation>W = S − V%1 = %2 − %3.</translation>
+        <translation>W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%1&#xa0;=&#xa0;%2&#xa0;−&#xa0;%3.</translation>
     </message>
     <message>
         <source>D·N = D · N%1 = %2 · %3: Dx·Nx + Dy·Ny.</source>
-        <translation>D·N = D · N%1 = %2 · %3: Dx·Nx + Dy·Ny.</translation>
+        <translation>D·N&#xa0;=&#xa0;D · N%1&#xa0;=&#xa0;%2 · %3: Dx·Nx + Dy·Ny.</translation>
     </message>
     <message>
         <source>W·N = W · N%1, with N%1 = %2: Wx·Nx + Wy·Ny.</source>
-        <translation>W·N = W · N%1, где N%1 = %2: Wx·Nx + Wy·Ny.</translation>
-    </message>
-    <message>
-        <source>t = −W·N / D·N, as a fraction or as the decimal the pass stores.</source>
-        <translation>t = −W·N / D·N — дробью или десятичным числом, как его хранит алгоритм.</translation>
+        <translation>W·N&#xa0;=&#xa0;W · N%1, где N%1&#xa0;=&#xa0;%2: Wx·Nx + Wy·Ny.</translation>
     </message>
     <message>
         <source>entering or leaving by the sign of D·N (parallel when D·N = 0); then t against t_enter = %1 and t_leave = %2, and against [0, 1].</source>
-        <translation>вход или выход — по знаку D·N (при D·N = 0 — параллельность); затем сравните t с t_enter = %1 и t_leave = %2, а также с отрезком [0, 1].</translation>
+        <translation>вход или выход&#xa0;— по знаку D·N (при D·N&#xa0;=&#xa0;0 ребро параллельно); затем сравните t с t_enter&#xa0;=&#xa0;%1 и t_leave&#xa0;=&#xa0;%2, а также с промежутком [0; 1].</translation>
     </message>
     <message>
         <source>Export &amp;Worksheet…</source>
@@ -606,7 +598,7 @@
     </message>
     <message>
         <source>Check this step, or Show it, before going on.</source>
-        <translation>Прежде чем идти дальше, проверьте этот шаг или покажите его.</translation>
+        <translation>Прежде чем идти дальше, нажмите «Проверить» или «Показать».</translation>
     </message>
     <message>
         <source>Seed %1 · problem %2</source>
@@ -614,19 +606,15 @@
     </message>
     <message>
         <source>Right: every cell.</source>
-        <translation>Верно: все ячейки.</translation>
+        <translation>Всё верно: все ячейки заполнены правильно.</translation>
     </message>
     <message>
         <source>not filled in.</source>
         <translation>не заполнено.</translation>
     </message>
     <message>
-        <source>cannot be read: write a whole number, a fraction such as -3/4, or a decimal.</source>
-        <translation>не удаётся прочитать: запишите целое число, дробь вида -3/4 или десятичное число.</translation>
-    </message>
-    <message>
         <source>A cell that cannot be read does not count as a check.</source>
-        <translation>Проверка с непрочитанной ячейкой не засчитывается.</translation>
+        <translation>Проверка с нераспознанной ячейкой не засчитывается.</translation>
     </message>
     <message>
         <source>visible or not</source>
@@ -665,22 +653,6 @@
         <translation>y конца в пикселях</translation>
     </message>
     <message>
-        <source>Wrong: %1.</source>
-        <translation>Неверно: %1.</translation>
-    </message>
-    <message>
-        <source>Not filled in: %1.</source>
-        <translation>Не заполнено: %1.</translation>
-    </message>
-    <message>
-        <source>Cannot be read: %1; a check with one does not count.</source>
-        <translation>Не удаётся прочитать: %1; такая проверка не засчитывается.</translation>
-    </message>
-    <message>
-        <source>Done: %1 of %2 cells right at the first check; checks: %3; shown: %4.</source>
-        <translation>Готово. Ячеек, верных с первой проверки: %1 из %2; проверок: %3; показано: %4.</translation>
-    </message>
-    <message>
         <source>Export Worksheet</source>
         <translation>Экспорт листа заданий</translation>
     </message>
@@ -694,7 +666,7 @@
     </message>
     <message>
         <source>t_enter = __________    t_leave = __________    visible: yes / no</source>
-        <translation>t_enter = __________    t_leave = __________    виден: да / нет</translation>
+        <translation>t_enter&#xa0;=&#xa0;__________    t_leave&#xa0;=&#xa0;__________    виден: да / нет</translation>
     </message>
     <message>
         <source>The visible part from (______, ______) to (______, ______), in pixels from (______, ______) to (______, ______).</source>
@@ -710,11 +682,203 @@
     </message>
     <message>
         <source>Cyrus–Beck worksheet, seed %1</source>
-        <translation>Алгоритм Кируса — Бека: лист заданий, вариант %1</translation>
+        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, вариант %1</translation>
     </message>
     <message>
         <source>Effect:</source>
-        <translation>Действие:</translation>
+        <translation>Вывод:</translation>
+    </message>
+    <message>
+        <source>a/b or —</source>
+        <translation>a/b или&#xa0;—</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>Решить &amp;заново</translation>
+    </message>
+    <message>
+        <source>Su&amp;mmary</source>
+        <translation>&amp;Итоги</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>The work on this problem is not finished. Throw it away?</source>
+        <translation>Решение этой задачи не закончено. Отказаться от него?</translation>
+    </message>
+    <message>
+        <source>Practice summary</source>
+        <translation>Итоги практики</translation>
+    </message>
+    <message>
+        <source>No problem finished yet.</source>
+        <translation>Пока не решено ни одной задачи.</translation>
+    </message>
+    <message>
+        <source>D·N = 0: the segment runs parallel to the edge, neither entering nor leaving, and the sign of W·N decides: W·N ≥ 0 is the inner side, no change; W·N &lt; 0 is outside, rejected.</source>
+        <translation>D·N&#xa0;=&#xa0;0: отрезок параллелен ребру&#xa0;— это не вход и не выход, и всё решает знак W·N: при W·N ≥ 0 отрезок во внутренней полуплоскости, диапазон t не меняется; при W·N &lt; 0 он снаружи и отбрасывается.</translation>
+    </message>
+    <message>
+        <source>D·N ≠ 0: the segment&apos;s line crosses the edge&apos;s line, so the edge is entering (D·N &gt; 0) or leaving (D·N &lt; 0), not parallel.</source>
+        <translation>D·N ≠ 0: прямая отрезка пересекает прямую ребра, значит, это вход (D·N &gt; 0) или выход (D·N &lt; 0), а не параллельность.</translation>
+    </message>
+    <message>
+        <source>an earlier edge rejected the segment: t_enter = 1 and t_leave = 0 stay, and a t within [0, 1] moves neither.</source>
+        <translation>отрезок уже отброшен одним из предыдущих рёбер: t_enter&#xa0;=&#xa0;1 и t_leave&#xa0;=&#xa0;0 остаются, и t из промежутка [0; 1] их не меняет.</translation>
+    </message>
+    <message>
+        <source>a whole number: D·N and W·N are sums of products of whole numbers.</source>
+        <translation>здесь нужно целое число: D·N и W·N&#xa0;— суммы произведений целых чисел.</translation>
+    </message>
+    <message>
+        <source>t = −W·N / D·N, as a fraction or a decimal.</source>
+        <translation>t&#xa0;=&#xa0;−W·N / D·N: запишите обыкновенной дробью или десятичной.</translation>
+    </message>
+    <message>
+        <source>cannot be read: write two whole numbers, such as (a, b).</source>
+        <translation>не удалось распознать: введите два целых числа, например (a; b).</translation>
+    </message>
+    <message>
+        <source>cannot be read: write a whole number.</source>
+        <translation>не удалось распознать: введите целое число.</translation>
+    </message>
+    <message>
+        <source>cannot be read: write a fraction such as a/b, a decimal, or — where D·N = 0.</source>
+        <translation>не удалось распознать: введите дробь вида a/b, десятичную дробь (например, 0,25) или прочерк «—», если D·N&#xa0;=&#xa0;0.</translation>
+    </message>
+    <message>
+        <source>a pixel is a whole number.</source>
+        <translation>номер пикселя&#xa0;— целое число.</translation>
+    </message>
+    <message>
+        <source>cannot be read: write a fraction such as a/b or a decimal.</source>
+        <translation>не удалось распознать: введите дробь вида a/b или десятичную дробь (например, 0,25).</translation>
+    </message>
+    <message>
+        <source>V − S for S − V</source>
+        <translation>V&#xa0;−&#xa0;S вместо S&#xa0;−&#xa0;V</translation>
+    </message>
+    <message>
+        <source>W from the edge&apos;s other end</source>
+        <translation>W от другого конца ребра</translation>
+    </message>
+    <message>
+        <source>the minus of t dropped</source>
+        <translation>потерян минус в t</translation>
+    </message>
+    <message>
+        <source>t upside down</source>
+        <translation>перевёрнутая дробь t</translation>
+    </message>
+    <message>
+        <source>max and min swapped</source>
+        <translation>перепутаны max и min</translation>
+    </message>
+    <message>
+        <source>the parallel rule</source>
+        <translation>правило для параллельного ребра</translation>
+    </message>
+    <message>
+        <source>a rejected segment is not visible.</source>
+        <translation>отброшенный отрезок не виден.</translation>
+    </message>
+    <message>
+        <source>after a rejection its rule sets them, whatever came before.</source>
+        <translation>после отбрасывания их задаёт его правило, что бы ни было раньше.</translation>
+    </message>
+    <message>
+        <source>t_enter = t_leave is a single point; visible needs t_enter &lt; t_leave.</source>
+        <translation>при t_enter&#xa0;=&#xa0;t_leave остаётся одна точка, а виден отрезок, только если t_enter &lt; t_leave.</translation>
+    </message>
+    <message>
+        <source>the ends swapped: the part starts at t_enter, on the side of S.</source>
+        <translation>концы перепутаны: видимая часть начинается при t_enter, со стороны S.</translation>
+    </message>
+    <message>
+        <source>exactly a half, stored exactly: to the even pixel.</source>
+        <translation>ровно половина, и она хранится точно: округляем до чётного.</translation>
+    </message>
+    <message>
+        <source>the largest t an entering edge set, else 0.</source>
+        <translation>наибольшее из t входа, иначе 0.</translation>
+    </message>
+    <message>
+        <source>the smallest t a leaving edge set, else 1.</source>
+        <translation>наименьшее из t выхода, иначе 1.</translation>
+    </message>
+    <message>
+        <source>visible exactly when t_enter &lt; t_leave.</source>
+        <translation>виден, только если t_enter &lt; t_leave.</translation>
+    </message>
+    <message>
+        <source>from S + t_enter·D to S + t_leave·D.</source>
+        <translation>от S + t_enter·D до S + t_leave·D.</translation>
+    </message>
+    <message>
+        <source>%1 + 30·x and %2 − 30·y, to the nearest pixel.</source>
+        <translation>%1 + 30·x и %2&#xa0;−&#xa0;30·y с округлением.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 cells right at the first check, %3 shown, %4 checks.</source>
+        <translation>Готово. Ячеек, верных с первой проверки: %1 из %2; показано: %3; засчитанных проверок: %4.</translation>
+    </message>
+    <message>
+        <source>carried over from a wrong cell</source>
+        <translation>перенос ошибки из другой ячейки</translation>
+    </message>
+    <message>
+        <source>a sign reversed</source>
+        <translation>неверный знак</translation>
+    </message>
+    <message>
+        <source>t and D·N = 0</source>
+        <translation>t при D·N&#xa0;=&#xa0;0</translation>
+    </message>
+    <message>
+        <source>the sign of D·N</source>
+        <translation>знак D·N</translation>
+    </message>
+    <message>
+        <source>t against [0, 1]</source>
+        <translation>t и промежуток [0; 1]</translation>
+    </message>
+    <message>
+        <source>after a rejection</source>
+        <translation>после отбрасывания</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <source>a half not to even</source>
+        <translation>половина не к чётному</translation>
+    </message>
+    <message>
+        <source>a point taken as visible</source>
+        <translation>точка принята за видимую часть</translation>
+    </message>
+    <message>
+        <source>the ends swapped</source>
+        <translation>концы перепутаны</translation>
+    </message>
+    <message>
+        <source>Problems so far: %1; %2 of %3 right at the first check, %4 shown.</source>
+        <translation>Всего задач: %1; ячеек, верных с первой проверки: %2 из %3; показано: %4.</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Чаще всего: %1.</translation>
+    </message>
+    <message>
+        <source>the ends in pixels</source>
+        <translation>концы в пикселях</translation>
+    </message>
+    <message>
+        <source>the ends</source>
+        <translation>концы</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,7 +101,7 @@ void PracticePanel::buildRowEditors()
             emit rowEdited();
         });
     }
-    m_cells[3]->setPlaceholderText(StepsTranslation::tr("2/9 or —"));
+    m_cells[3]->setPlaceholderText(StepsTranslation::tr("a/b or —")); // a form, no problem's answer
 }
 
 QWidget *PracticePanel::buildEffectChooser()
@@ -129,6 +130,7 @@ QWidget *PracticePanel::buildEffectChooser()
             Tint(box, Verdict::Blank);
             emit rowEdited();
         });
+        box->installEventFilter(this);
     }
     layout->addStretch();
     return effect;
@@ -183,6 +185,7 @@ QWidget *PracticePanel::buildResultForm()
     }
     connect(m_visible, qOverload<int>(&QComboBox::activated), this,
             [this] { Tint(m_visible, Verdict::Blank); });
+    m_visible->installEventFilter(this);
     return result;
 }
 
@@ -252,8 +255,20 @@ void PracticePanel::markRow(const RowVerdict &verdict)
 {
     for (std::size_t k = 0; k < m_cells.size(); ++k)
         Tint(m_cells[k], verdict.cells[k].verdict);
-    Tint(m_case, verdict[RowCell::Effect].verdict);
-    Tint(m_action, verdict[RowCell::Effect].verdict);
+    // The case and the action each by itself: a right case stays green beside a wrong action.
+    Tint(m_case, verdict.caseVerdict);
+    Tint(m_action, verdict.actionVerdict);
+}
+
+void PracticePanel::focusFirstWrong(const RowVerdict &verdict)
+{
+    for (std::size_t k = 0; k < m_cells.size(); ++k)
+        if (!Settles(verdict.cells[k].verdict)) {
+            m_cells[k]->setFocus(Qt::OtherFocusReason);
+            m_cells[k]->selectAll();
+            return;
+        }
+    (Settles(verdict.caseVerdict) ? m_action : m_case)->setFocus(Qt::OtherFocusReason);
 }
 
 ResultAnswer PracticePanel::resultAnswer() const
@@ -270,15 +285,48 @@ ResultAnswer PracticePanel::resultAnswer() const
     return a;
 }
 
+std::vector<QWidget *> PracticePanel::resultCells() const
+{
+    std::vector<QWidget *> cells{m_tEnter, m_tLeave, m_visible};
+    cells.insert(cells.end(), m_ends.begin(), m_ends.end());
+    cells.insert(cells.end(), m_pixels.begin(), m_pixels.end());
+    return cells;
+}
+
 void PracticePanel::markResult(const ResultVerdict &verdict)
 {
-    Tint(m_tEnter, verdict[ResultCell::TEnter]);
-    Tint(m_tLeave, verdict[ResultCell::TLeave]);
-    Tint(m_visible, verdict[ResultCell::Visible]);
-    for (std::size_t k = 0; k < 4; ++k) {
-        Tint(m_ends[k], verdict.cells[std::size_t(ResultCell::StartX) + k]);
-        Tint(m_pixels[k], verdict.cells[std::size_t(ResultCell::StartPixelX) + k]);
+    const std::vector<QWidget *> cells = resultCells();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        Tint(cells[k], verdict.cells[k].verdict); // a cell not asked stays as it is
+}
+
+void PracticePanel::focusResult()
+{
+    m_tEnter->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticePanel::focusFirstWrong(const ResultVerdict &verdict)
+{
+    const std::vector<QWidget *> cells = resultCells();
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (!Settles(verdict.cells[k].verdict)) {
+            cells[k]->setFocus(Qt::OtherFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(cells[k]))
+                edit->selectAll();
+            return;
+        }
+}
+
+bool PracticePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit checkRequested();
+            return true;
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PracticePanel::clearResult()

@@ -37,9 +37,13 @@ public:
     RowAnswer typedRow() const;
     void focusRow();                         // the keyboard to the row's first editor
     void markRow(const RowVerdict &verdict); // each editor right or wrong, none before a check
+    // The keyboard to the first cell a check did not find right.
+    void focusFirstWrong(const RowVerdict &verdict);
 
     ResultAnswer resultAnswer() const;
     void markResult(const ResultVerdict &verdict);
+    void focusResult(); // the keyboard to the result's first cell
+    void focusFirstWrong(const ResultVerdict &verdict);
     void clearResult();
 
     // What the student works from: the corners, the normals, S and D.
@@ -56,11 +60,16 @@ signals:
     void showRequested();
     void rowEdited();
 
+protected:
+    // Enter in a chooser checks, as it does in a text cell.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildRowEditors();
     QWidget *buildEffectChooser();
     QWidget *buildResultForm();
     std::vector<QLineEdit *> resultEdits() const;
+    std::vector<QWidget *> resultCells() const; // in the order of ResultCell
 
     Mode m_mode = Mode::Done;
     std::array<QLineEdit *, 4> m_cells{}; // W, D·N, W·N, t

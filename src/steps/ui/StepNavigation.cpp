@@ -51,6 +51,14 @@ void StepNavigation::setMoves(bool back, bool forward)
     m_last->setEnabled(forward);
 }
 
+bool StepNavigation::focusNext()
+{
+    if (!m_next->isEnabled())
+        return false;
+    m_next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void StepNavigation::setTitle(const QString &title)
 {
     m_stepLabel->setText(title);

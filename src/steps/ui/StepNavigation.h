@@ -18,6 +18,8 @@ public:
     void setMoves(bool back, bool forward);
     void setTitle(const QString &title);
     void setSeedText(const QString &text);
+    // The keyboard to Next, where it can go on; false where it cannot.
+    bool focusNext();
 
 signals:
     void home();

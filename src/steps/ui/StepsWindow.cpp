@@ -117,7 +117,7 @@ void StepsWindow::connectParts()
     connect(m_practicePanel, &PracticePanel::checkRequested, this, &StepsWindow::practiceCheck);
     connect(m_practicePanel, &PracticePanel::showRequested, this, &StepsWindow::practiceShow);
     connect(m_practicePanel, &PracticePanel::rowEdited, this, [this] {
-        if (!m_practice || !m_practice->editing())
+        if (!m_practice || !m_practice->editing() || m_practice->editing()->edge == 0)
             return;
         const Practice::Row row = *m_practice->editing();
         const RowAnswer typed = m_practicePanel->typedRow();
@@ -239,13 +239,25 @@ void StepsWindow::buildActions()
     m_practiceAction = practice->addAction(StepsTranslation::tr("&Practise This Problem"));
     m_practiceAction->setCheckable(true);
     m_practiceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    connect(m_practiceAction, &QAction::toggled, this, &StepsWindow::setPractising);
+    connect(m_practiceAction, &QAction::toggled, this, [this](bool on) {
+        if (on || mayDiscardPractice()) {
+            setPractising(on);
+            return;
+        }
+        const QSignalBlocker quiet(m_practiceAction); // the work goes on
+        m_practiceAction->setChecked(true);
+    });
     QAction *check = practice->addAction(StepsTranslation::tr("&Check"), this, &StepsWindow::practiceCheck);
     check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     QAction *show = practice->addAction(StepsTranslation::tr("&Show"), this, &StepsWindow::practiceShow);
     show->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+    practice->addAction(StepsTranslation::tr("&Try Again"), this, &StepsWindow::tryAgain);
+    practice->addAction(StepsTranslation::tr("Su&mmary"), this, &StepsWindow::showRecord);
     practice->addSeparator();
-    QAction *next = practice->addAction(StepsTranslation::tr("&New Problem"), this, &StepsWindow::newProblem);
+    QAction *next = practice->addAction(StepsTranslation::tr("&New Problem"), this, [this] {
+        if (mayDiscardPractice())
+            newProblem();
+    });
     next->setShortcut(QKeySequence::New);
 }
 
@@ -376,18 +388,29 @@ void StepsWindow::showPractice()
             m_practicePanel->setRow(m_practice->typed(current(), edge));
             m_practicePanel->focusRow();
         }
+    } else if (working) {
+        m_table->clearEditors();
+        m_practicePanel->setMode(PracticePanel::Mode::Result);
+        if (m_practice->edit(current(), 0)) { // arrived: a clean form, the keyboard in its first cell
+            m_practicePanel->say(QString());
+            m_practicePanel->focusResult();
+        }
     } else {
         if (m_practice)
             m_practice->stopEditing();
         m_table->clearEditors();
-        m_practicePanel->setMode(working ? PracticePanel::Mode::Result : PracticePanel::Mode::Done);
+        m_practicePanel->setMode(PracticePanel::Mode::Done);
     }
     m_practicePanel->setVisible(m_practice.has_value());
     if (!m_practice)
         return;
-    m_practicePanel->setGivens(m_frame.overview ? QString() : m_frame.statement.join(QLatin1Char('\n')));
+    // The givens; at the result, with every row worked out above, the window and the segment (S and
+    // D) are what its cells are worked from.
+    const QStringList givens = working && edge == 0 ? m_frame.statement.mid(0, 2) : m_frame.statement;
+    m_practicePanel->setGivens(m_frame.overview ? QString() : givens.join(QLatin1Char('\n')));
     const bool done = !m_walk.isOverview(m_place) && sheet().resultSettled();
-    m_practicePanel->setSummary(done ? SummaryText(sheet().summary()) : QString());
+    m_practicePanel->setSummary(
+        done ? SummaryText(sheet().summary()) + QLatin1Char('\n') + RecordText(m_record) : QString());
 }
 
 void StepsWindow::showMoves()
@@ -501,6 +524,40 @@ void StepsWindow::setPractising(bool on)
     refresh();
 }
 
+bool StepsWindow::mayDiscardPractice()
+{
+    if (!m_practice)
+        return true;
+    bool unfinished = false;
+    for (int segment = 0; segment < int(m_segments.size()); ++segment) {
+        const PracticeSheet &s = m_practice->sheet(segment);
+        unfinished = unfinished || (s.begun() && !s.resultSettled());
+    }
+    if (!unfinished)
+        return true;
+    return QMessageBox::question(
+               this, StepsTranslation::tr("Practice"),
+               StepsTranslation::tr("The work on this problem is not finished. Throw it away?"),
+               QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
+           == QMessageBox::Discard;
+}
+
+void StepsWindow::tryAgain()
+{
+    if (!m_practice || !mayDiscardPractice())
+        return;
+    restartPractice();
+    m_place = m_walk.first();
+    refresh();
+}
+
+void StepsWindow::showRecord()
+{
+    QMessageBox::information(this, StepsTranslation::tr("Practice summary"),
+                             m_record.problems() > 0 ? RecordText(m_record)
+                                                     : StepsTranslation::tr("No problem finished yet."));
+}
+
 void StepsWindow::restartPractice()
 {
     m_practice.emplace(int(m_segments.size()), edgeCount());
@@ -521,20 +578,23 @@ void StepsWindow::practiceCheck()
         if (sheet.settled(edge)) {
             refresh();
             m_practicePanel->say(RightRowText());
+            goOnFromHere();
             return;
         }
         m_practicePanel->markRow(verdict);
         m_practicePanel->say(RowCheckText(m_frame.trace, edge, verdict));
+        m_practicePanel->focusFirstWrong(verdict);
         return;
     }
     const ResultVerdict verdict =
         sheet.checkResult(m_frame.trace, m_frame.base.axes(), m_practicePanel->resultAnswer());
     if (sheet.resultSettled()) {
-        refresh();
+        finishProblem();
         return;
     }
     m_practicePanel->markResult(verdict);
-    m_practicePanel->say(ResultCheckText(verdict));
+    m_practicePanel->say(ResultCheckText(verdict, m_frame.base.axes()));
+    m_practicePanel->focusFirstWrong(verdict);
 }
 
 void StepsWindow::practiceShow()
@@ -543,11 +603,28 @@ void StepsWindow::practiceShow()
         return;
     PracticeSheet &sheet = m_practice->sheet(current());
     const int edge = EdgeOfStep(m_place.step, edgeCount());
-    if (edge != 0)
-        sheet.show(edge);
-    else
-        sheet.showResult();
+    if (edge == 0) {
+        sheet.showResult(m_frame.trace);
+        finishProblem();
+        return;
+    }
+    sheet.show(edge);
     refresh();
+    goOnFromHere();
+}
+
+void StepsWindow::finishProblem()
+{
+    m_record.add(sheet().summary());
+    refresh();
+    goOnFromHere();
+}
+
+void StepsWindow::goOnFromHere()
+{
+    // The keyboard to what goes on: Next where the walk goes on, else the field and its step keys.
+    if (!m_navigation->focusNext())
+        m_field->setFocus(Qt::OtherFocusReason);
 }
 
 void StepsWindow::setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown)
@@ -621,10 +698,16 @@ bool StepsWindow::exportPdf(const QString &path)
 
 bool StepsWindow::exportWorksheet(const QString &path, int count)
 {
-    if (!m_source.seed)
-        m_source.seed = std::random_device()();
-    showSeed();
-    return reported(path, WriteWorksheet(path, WorksheetRequest{*m_source.seed, count, m_source.kind}));
+    // While practising, a seed of its own, which the sheet states: the seed being practised, and
+    // the problem on the screen, stay unanswered.
+    std::uint32_t seed = std::random_device()();
+    if (!m_practice) {
+        if (!m_source.seed)
+            m_source.seed = seed;
+        seed = *m_source.seed;
+        showSeed();
+    }
+    return reported(path, WriteWorksheet(path, WorksheetRequest{seed, count, m_source.kind}));
 }
 
 void StepsWindow::chooseExportPng()

@@ -9,6 +9,7 @@
 #include "steps/core/ProblemSource.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/practice/Practice.h"
+#include "steps/practice/PracticeRecord.h"
 
 #include <QMainWindow>
 
@@ -114,7 +115,13 @@ private:
     void chooseExportWorksheet();
     void practiceCheck();
     void practiceShow();
+    void finishProblem(); // the segment's result settled: into the running total
+    void goOnFromHere();
     void restartPractice();
+    void tryAgain();
+    void showRecord();
+    // Whether the practice may be thrown away: nothing begun and left unfinished, or the student says so.
+    bool mayDiscardPractice();
     void showSeed();
     StepFrame frameAt(const StepPlace &place) const; // as the exports show it
     void copyTable();
@@ -129,6 +136,7 @@ private:
     int m_zoom = 1;
     QFont m_baseFont;                   // the view's font at zoom 1
     std::optional<Practice> m_practice; // while practising
+    PracticeRecord m_record;            // every problem finished since the start
     ProblemSource m_source;
 
     QScrollArea *m_scroll = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "steps/practice/PracticeCheck.h"
+#include "steps/practice/PracticeRecord.h"
 #include "steps/practice/PracticeSheet.h"
 
 #include <QString>
@@ -24,11 +25,16 @@ QStringList TypedRowCells(const RowAnswer &row);
 // What a check found: a line a cell that is not right, with its mistake; a result's wrong, blank and
 // unreadable cells; a right row; and the walk held at a step not worked out.
 QString RowCheckText(const ClipTrace &trace, int edge, const RowVerdict &verdict);
-QString ResultCheckText(const ResultVerdict &verdict);
+QString ResultCheckText(const ResultVerdict &verdict, FieldAxes axes);
+// Why a cell of the result is wrong, in words that give away no other cell's answer.
+QString ResultMistakeText(ResultCell cell, Mistake mistake, FieldAxes axes);
 QString RightRowText();
 QString NotWorkedOutText();
-// The problem's summary once its result is settled.
+// The problem's summary once its result is settled; the running total of the problems finished,
+// with the mistakes named most often, each by a short name.
 QString SummaryText(const PracticeSheet::Summary &summary);
+QString RecordText(const PracticeRecord &record);
+QString MistakeName(Mistake mistake);
 
 // "no t" in English and in the user's language.
 std::vector<std::string> NoTWords();

@@ -304,6 +304,72 @@ const MistakeCase kMistakeCases[] = {
      RowCell::Effect,
      Verdict::Wrong,
      Mistake::Givens},
+    // The parallel rule, and a parallel taken where D·N ≠ 0.
+    {"AnOutsideParallelEdgeRejects",
+     kBelow,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Parallel, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::ParallelRule},
+    {"AnInsideParallelEdgeRejectsNothing",
+     kBelow,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Parallel, A::Reject},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::ParallelRule},
+    {"AParallelEdgeNeitherEntersNorLeaves",
+     kBelow,
+     3,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::ParallelRule},
+    {"AnEnteringEdgeIsNoParallelOne",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr, nullptr, C::Parallel, A::Nothing},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::NotParallel},
+    // After a rejection t_enter = 1 and t_leave = 0 stay: a t within [0, 1] moves neither.
+    {"ARejectionForgottenByAnEnteringEdge",
+     kBelow,
+     2,
+     {nullptr, nullptr, nullptr, nullptr, C::Entering, A::Enter},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::RejectionForgotten},
+    {"ARejectionForgottenByALeavingEdge",
+     kBelow,
+     4,
+     {nullptr, nullptr, nullptr, nullptr, C::Leaving, A::Leave},
+     RowCell::Effect,
+     Verdict::Wrong,
+     Mistake::RejectionForgotten},
+    // Whole numbers however written; a number that is none in a whole number's cell.
+    {"DNWithAPointZero", kExample, 1, {nullptr, "54.0"}, RowCell::DN, Verdict::Right, Mistake::None},
+    {"ZeroDNWithAPointZero", kBelow, 1, {nullptr, "0.0"}, RowCell::DN, Verdict::Right, Mistake::None},
+    {"WNAsAFractionOverOne",
+     kExample,
+     1,
+     {nullptr, nullptr, "-12/1"},
+     RowCell::WN,
+     Verdict::Right,
+     Mistake::None},
+    {"DNThatIsNoWholeNumber", kExample, 1, {nullptr, "54/5"}, RowCell::DN, Verdict::Wrong, Mistake::NotWhole},
+    {"WInSquareBrackets", kExample, 1, {"[-3, -2]"}, RowCell::W, Verdict::Right, Mistake::None},
+    {"TBetweenDirectionMarks",
+     kExample,
+     1,
+     {nullptr, nullptr, nullptr,
+      "\xE2\x80\x8F"
+      "2/9"
+      "\xE2\x80\x8E"},
+     RowCell::T,
+     Verdict::Right,
+     Mistake::None},
 };
 
 std::string Coordinates(const GridVector &v)
@@ -355,10 +421,10 @@ TEST(practiceCheck, TheEndOfAProblem)
     EXPECT_TRUE(check(kExample, example).right()) << "decimals that read back as the stored values";
     // 322.5 stored exactly: the half goes to the even pixel alone.
     example.pixels[1] = "323";
-    EXPECT_EQ(check(kExample, example)[ResultCell::StartPixelY], Verdict::Wrong);
+    EXPECT_EQ(check(kExample, example)[ResultCell::StartPixelY].verdict, Verdict::Wrong);
     example.pixels[1] = "322";
     example.visible = false;
-    EXPECT_EQ(check(kExample, example)[ResultCell::Visible], Verdict::Wrong);
+    EXPECT_EQ(check(kExample, example)[ResultCell::Visible].verdict, Verdict::Wrong);
     example.tLeave = "1/0";
     EXPECT_FALSE(check(kExample, example).readable());
 
@@ -368,12 +434,64 @@ TEST(practiceCheck, TheEndOfAProblem)
     below.pixels[0] = "318";
     EXPECT_TRUE(check(kFromInside, below).right());
     below.pixels[0] = "316";
-    EXPECT_EQ(check(kFromInside, below)[ResultCell::StartPixelX], Verdict::Wrong);
+    EXPECT_EQ(check(kFromInside, below)[ResultCell::StartPixelX].verdict, Verdict::Wrong);
 
     // Not visible: the ends are not asked.
     const ResultVerdict hidden = check(kBeyond, ResultAnswer{"1", "0", false, {}, {}});
     EXPECT_TRUE(hidden.right());
-    EXPECT_EQ(check(kBeyond, ResultAnswer{"1", "", false, {}, {}})[ResultCell::TLeave], Verdict::Blank);
+    EXPECT_EQ(check(kBeyond, ResultAnswer{"1", "", false, {}, {}})[ResultCell::TLeave].verdict,
+              Verdict::Blank);
+}
+
+// Each wrong cell of a result has its reason, named apart from the right answer: the pixel's half,
+// the rule after a rejection, a point touch, the ends' order; a part that is not visible asks no end.
+TEST(practiceCheck, AResultsWrongCellsHaveTheirReasons)
+{
+    const auto check = [](const GridWindow &window, const GridSegment &segment, const ResultAnswer &answer) {
+        return CheckResult(TraceProblem(Problem{window, segment}), FieldAxes{}, answer);
+    };
+    // Window -4,-6,1,1 and segment -7,-7,1,3: the end x is -3/5 exactly, stored as -0.5999999999999996.
+    const GridWindow w{-4, -6, 1, 1};
+    const GridSegment s{{-7, -7}, {1, 3}};
+    ResultAnswer typed{"3/8",
+                       "4/5",
+                       true,
+                       {"\xE2\x88\x92"
+                        "4",
+                        "\xE2\x88\x92"
+                        "13/4",
+                        "\xE2\x88\x92"
+                        "0.6",
+                        "1"},
+                       {"180", "368", "282", "240"}};
+    EXPECT_TRUE(check(w, s, typed).right()) << "-0.6 is -3/5 exactly";
+    typed.ends = {"-0.5999999999999996", "1.0000000000000004", "-4", "-3.25"}; // the ends in the other order
+    const ResultVerdict swapped = check(w, s, typed);
+    EXPECT_EQ(swapped[ResultCell::StartX].mistake, Mistake::EndsSwapped);
+    EXPECT_EQ(swapped[ResultCell::EndY].mistake, Mistake::EndsSwapped);
+    typed.pixels[1] = "367"; // 367.5 exactly: the half goes to the even pixel, 368
+    EXPECT_EQ(check(w, s, typed)[ResultCell::StartPixelY].mistake, Mistake::HalfToEven);
+    typed.pixels[1] = "367.5";
+    EXPECT_EQ(check(w, s, typed)[ResultCell::StartPixelY].mistake, Mistake::NotWhole);
+
+    // Rejected: the rule sets the range, and nothing is visible; the ends are not asked.
+    const GridSegment beyond{{-6, 5}, {-3, 6}};
+    const ResultVerdict rejected =
+        check(WorkedExampleWindow, beyond,
+              ResultAnswer{"4/3", "0", true, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}});
+    EXPECT_EQ(rejected[ResultCell::TEnter].mistake, Mistake::RangeAfterRejection);
+    EXPECT_EQ(rejected[ResultCell::TLeave].verdict, Verdict::Right);
+    EXPECT_EQ(rejected[ResultCell::Visible].mistake, Mistake::RangeAfterRejection);
+    for (int k = int(ResultCell::StartX); k < kResultCells; ++k)
+        EXPECT_EQ(rejected.cells[std::size_t(k)].verdict, Verdict::NotAsked)
+            << "a typed end is not marked at all";
+
+    // Through the corner V1 alone: t_enter = t_leave = 1/2, a single point, not visible.
+    const ResultVerdict touch =
+        check(WorkedExampleWindow, {{-4, 0}, {0, -4}}, ResultAnswer{"1/2", "1/2", true, {}, {}});
+    EXPECT_EQ(touch[ResultCell::Visible].mistake, Mistake::PointTouch);
+    EXPECT_EQ(touch[ResultCell::TEnter].verdict, Verdict::Right);
+    EXPECT_FALSE(touch.right());
 }
 
 } // namespace

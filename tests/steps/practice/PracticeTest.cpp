@@ -3,6 +3,7 @@
 // summary, counting only the checks that count.
 #include "steps/practice/Practice.h"
 #include "steps/core/Problem.h"
+#include "steps/practice/PracticeRecord.h"
 #include "vocabulary/PassWords.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(practice, TheWalkStopsAtTheFirstStepNotWorkedOut)
     for (int edge = 2; edge <= 4; ++edge)
         practice.sheet(0).show(edge);
     EXPECT_EQ(practice.reachable(walk, overview), (StepPlace{0, 5})) << "then the result waits";
-    practice.sheet(0).showResult();
+    practice.sheet(0).showResult(trace);
     EXPECT_EQ(practice.reachable(walk, overview), (StepPlace{1, 1})) << "on to the second segment's edge 1";
     EXPECT_FALSE(practice.sheet(1).settled(1)) << "each segment has a sheet of its own";
     EXPECT_TRUE(practice.settledAt(walk, overview)) << "the overview asks nothing";
@@ -52,6 +53,7 @@ TEST(practice, TheWalkStopsAtTheFirstStepNotWorkedOut)
 TEST(practice, AWindowOfOtherEdgeCountsHasAsManyRowsAndTheResultAfterThem)
 {
     // Three edges: steps 0..4, the result at 4; eight: the result at 9.
+    const ClipTrace trace = TraceProblem(Problem{}); // a visible part: the result asks every cell
     for (const int edges : {3, 8}) {
         const StepWalk walk(1, edges);
         Practice practice(1, edges);
@@ -61,7 +63,7 @@ TEST(practice, AWindowOfOtherEdgeCountsHasAsManyRowsAndTheResultAfterThem)
         }
         EXPECT_EQ(practice.reachable(walk, walk.last()), (StepPlace{0, edges + 1})) << edges << " edges";
         EXPECT_FALSE(practice.settledAt(walk, walk.last()));
-        practice.sheet(0).showResult();
+        practice.sheet(0).showResult(trace);
         EXPECT_TRUE(practice.settledAt(walk, walk.last()));
     }
 }
@@ -90,18 +92,25 @@ TEST(practice, KeepsEachRowAsTypedAndWhichRowTheEditorsHold)
     EXPECT_TRUE(practice.edit(0, 3)) << "after a step with no row, the row is taken up afresh";
 }
 
-TEST(practiceSheet, TheSummaryCountsTheChecksThatCountAndTheFirstOnes)
+TEST(practiceSheet, ACellScoresAtItsFirstCheckFilledInAndAShownCellAsNotRight)
 {
     const ClipTrace trace = TraceProblem(Problem{});
     PracticeSheet sheet(EdgeCount(trace));
     RowAnswer row = RightRow(trace, 1);
     row.t = "1/0"; // cannot be read: the check does not count
     sheet.check(trace, 1, row, {});
+    sheet.check(trace, 1, RowAnswer{}, {}); // nothing filled in: no check either
     EXPECT_EQ(sheet.summary().checks, 0);
     EXPECT_EQ(sheet.summary().cells, 0);
+    EXPECT_FALSE(sheet.begun());
 
     row = RightRow(trace, 1);
-    row.w = "(3, 2)"; // one wrong cell of five at the first check that counts
+    row.w = "(3, 2)"; // wrong
+    row.t.clear();    // not yet: it scores at its first check filled in
+    sheet.check(trace, 1, row, {});
+    EXPECT_TRUE(sheet.begun());
+    row.w = RightRow(trace, 1).w;
+    row.t = "-2/9"; // wrong at its first check filled in
     sheet.check(trace, 1, row, {});
     sheet.check(trace, 1, RightRow(trace, 1), {});
     EXPECT_TRUE(sheet.settled(1));
@@ -109,10 +118,12 @@ TEST(practiceSheet, TheSummaryCountsTheChecksThatCountAndTheFirstOnes)
     sheet.show(2);
     sheet.show(2);
     const PracticeSheet::Summary s = sheet.summary();
-    EXPECT_EQ(s.checks, 2);
-    EXPECT_EQ(s.cells, kRowCells);
-    EXPECT_EQ(s.rightAtFirst, kRowCells - 1);
-    EXPECT_EQ(s.shown, 1) << "a row is shown once";
+    EXPECT_EQ(s.checks, 3);
+    EXPECT_EQ(s.cells, 2 * kRowCells) << "row 1 checked, row 2 shown";
+    EXPECT_EQ(s.rightAtFirst, kRowCells - 2) << "W and t were wrong at their first checks";
+    EXPECT_EQ(s.shown, kRowCells) << "a row is shown once, and its cells count as not right";
+    EXPECT_EQ(s.mistakes.at(Mistake::VjMinusS), 1);
+    EXPECT_EQ(s.mistakes.at(Mistake::MinusDropped), 1);
     EXPECT_TRUE(sheet.stepSettled(2));
     EXPECT_FALSE(sheet.stepSettled(3));
 
@@ -123,6 +134,40 @@ TEST(practiceSheet, TheSummaryCountsTheChecksThatCountAndTheFirstOnes)
     EXPECT_TRUE(other.resultSettled());
     EXPECT_EQ(other.summary().cells, 3);
     EXPECT_EQ(other.summary().rightAtFirst, 3);
+    PracticeSheet shown(EdgeCount(hidden));
+    shown.showResult(hidden);
+    EXPECT_EQ(shown.summary().cells, 3);
+    EXPECT_EQ(shown.summary().shown, 3);
+}
+
+TEST(practiceRecord, TotalsTheProblemsFinishedAndTheMistakesNamedMostOften)
+{
+    PracticeRecord record;
+    EXPECT_EQ(record.problems(), 0);
+    EXPECT_TRUE(record.mostOften(3).empty());
+    PracticeSheet::Summary a;
+    a.cells = 25;
+    a.rightAtFirst = 20;
+    a.shown = 5;
+    a.checks = 6;
+    a.mistakes = {{Mistake::MinusDropped, 2}, {Mistake::VjMinusS, 1}};
+    PracticeSheet::Summary b;
+    b.cells = 25;
+    b.rightAtFirst = 24;
+    b.checks = 5;
+    b.mistakes = {{Mistake::VjMinusS, 3}, {Mistake::UpsideDown, 1}, {Mistake::CaseSwapped, 1}};
+    record.add(a);
+    record.add(b);
+    EXPECT_EQ(record.problems(), 2);
+    EXPECT_EQ(record.total().cells, 50);
+    EXPECT_EQ(record.total().rightAtFirst, 44);
+    EXPECT_EQ(record.total().shown, 5);
+    EXPECT_EQ(record.total().checks, 11);
+    const auto often = record.mostOften(3);
+    ASSERT_EQ(often.size(), 3u);
+    EXPECT_EQ(often[0], (std::pair<Mistake, int>{Mistake::VjMinusS, 4}));
+    EXPECT_EQ(often[1], (std::pair<Mistake, int>{Mistake::MinusDropped, 2}));
+    EXPECT_EQ(often[2].second, 1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -121,6 +122,22 @@ private:
     QTranslator m_translator;
 };
 
+// Every cell of the step being worked filled in wrong, for the longest feedback a check can give:
+// each row cell with its reason, the effect's choices both wrong, every cell of the result wrong.
+void FillWrong(const StepsWindow &window)
+{
+    for (const char *cell :
+         {"practiceW", "practiceDN", "practiceWN", "practiceT", "practiceTEnter", "practiceTLeave",
+          "practiceStartX", "practiceStartY", "practiceEndX", "practiceEndY", "practiceStartPixelX",
+          "practiceStartPixelY", "practiceEndPixelX", "practiceEndPixelY"})
+        Part<QLineEdit>(window, cell)->setText(QStringLiteral("99"));
+    Part<QLineEdit>(window, "practiceW")->setText(QStringLiteral("(99, 99)"));
+    Part<QComboBox>(window, "practiceCase")->setCurrentIndex(0);   // entering
+    Part<QComboBox>(window, "practiceAction")->setCurrentIndex(3); // rejected
+    auto *visible = Part<QComboBox>(window, "practiceVisible");
+    visible->setCurrentIndex(window.trace().visible() ? 1 : 0);
+}
+
 TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
 {
     const std::vector<GridSegment> four = {WorkedExampleSegment,
@@ -158,21 +175,32 @@ TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
             ExpectEverythingShows(window, on + ", a window refused");
 
             // In practice: the row's editors, the givens and the end of the problem's form, with what a
-            // wrong check says.
-            StepsWindow practising(WorkedExampleWindow, {{{-8, -7}, {9, 8}}});
-            practising.show();
-            practising.resize(RoomOn(screen));
-            practising.setPractising(true);
-            for (int step = 0; step < kRectangleSteps; ++step) {
-                practising.setStep(step);
+            // check of empty cells says and the longest a check of wrong ones can say (a parallel edge's
+            // rule among them, below the window), and the summary at the end.
+            for (const GridSegment &segment :
+                 {GridSegment{{-8, -7}, {9, 8}}, GridSegment{{-6, -5}, {8, -5}}}) {
+                StepsWindow practising(WorkedExampleWindow, {segment});
+                practising.show();
+                practising.resize(RoomOn(screen));
+                practising.setPractising(true);
+                for (int step = 0; step < kRectangleSteps; ++step) {
+                    practising.setStep(step);
+                    const std::string where = on + ", practising, step " + std::to_string(step + 1);
+                    SettleLayouts();
+                    QTest::mouseClick(Part<QPushButton>(practising, "check"), Qt::LeftButton);
+                    SettleLayouts();
+                    ExpectEverythingShows(practising, where);
+                    if (step > 0) {
+                        FillWrong(practising);
+                        QTest::mouseClick(Part<QPushButton>(practising, "check"), Qt::LeftButton);
+                        SettleLayouts();
+                        ExpectEverythingShows(practising, where + ", every cell wrong");
+                    }
+                    QTest::mouseClick(Part<QPushButton>(practising, "show"), Qt::LeftButton);
+                }
                 SettleLayouts();
-                QTest::mouseClick(Part<QPushButton>(practising, "check"), Qt::LeftButton);
-                SettleLayouts();
-                ExpectEverythingShows(practising, on + ", practising, step " + std::to_string(step + 1));
-                QTest::mouseClick(Part<QPushButton>(practising, "show"), Qt::LeftButton);
+                ExpectEverythingShows(practising, on + ", practising, done");
             }
-            SettleLayouts();
-            ExpectEverythingShows(practising, on + ", practising, done");
 
             StepsWindow narrow(noWidth, {{{1, -5}, {1, 6}}});
             narrow.show();

@@ -144,9 +144,14 @@ TEST(stepsPractice, AStudentWorksTheProblemByKeysAndIsToldEachMistake)
     QTest::keyClick(Part<QLineEdit>(window, "practiceEndPixelY"), Qt::Key_Return);
     EXPECT_TRUE(window.sheet().resultSettled());
     EXPECT_EQ(window.frame().base.image, DrawBasePicture(problem, true).image) << "the press's green, now";
-    // Row 1: 2 of 5 right at its first check; the result: 11 of 11; three checks, three rows shown.
-    EXPECT_EQ(Part<QLabel>(window, "practiceSummary")->text(),
-              QStringLiteral("Done: 13 of 16 cells right at the first check; checks: 3; shown: 3."));
+    // Row 1: 2 of 5 right at its first check; three rows shown, 15 cells; the result: 11 of 11;
+    // three checks. Then the running total, this problem its first.
+    const QStringList summary = Part<QLabel>(window, "practiceSummary")->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(summary.size(), 2) << summary.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(summary[0].toStdString(), "Done: 13 of 31 cells right at the first check, 15 shown, 3 checks.");
+    EXPECT_EQ(summary[1].toStdString(),
+              "Problems so far: 1; 13 of 31 right at the first check, 15 shown. Most "
+              "often: V − S for S − V (2); carried over from a wrong cell (1).");
 }
 
 // A copy in practice is the student's sheet as it stands: the givens, no result, the row as typed.

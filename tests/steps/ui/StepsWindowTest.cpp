@@ -624,7 +624,7 @@ TEST(stepsWindow, BothLanguagesLoad)
         << last.toStdString();
     const QString rounding = Part<QLabel>(window, "startRounding")->text();
     EXPECT_TRUE(
-        rounding.contains(QStringLiteral("в памяти -1,75 → 322,5 → 322: ровно половина, поэтому к чётному")))
+        rounding.contains(QStringLiteral("в памяти -1,75 → 322,5 → 322: ровно половина\u00a0— округляем до чётного")))
         << rounding.toStdString();
     EXPECT_FALSE(rounding.contains(englishWord)) << rounding.toStdString();
     QApplication::removeTranslator(&russian);
