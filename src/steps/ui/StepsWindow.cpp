@@ -489,6 +489,8 @@ void StepsWindow::setZoom(int zoom)
 {
     zoom = std::clamp(zoom, 1, kMaxZoom);
     const bool changed = zoom != m_zoom;
+    if (changed && m_zoom == 1 && isVisible())
+        m_sizeAtZoomOne = size(); // what Actual Size gives back
     m_zoom = zoom;
     const QFont font = Zoomed(m_baseFont, zoom);
     centralWidget()->setFont(font);
@@ -499,7 +501,10 @@ void StepsWindow::setZoom(int zoom)
     if (!changed)
         return;
     StoreZoom(zoom);
-    fitToScreen();
+    if (zoom == 1 && m_sizeAtZoomOne && !isMaximized() && !isFullScreen())
+        resize(*m_sizeAtZoomOne);
+    else
+        fitToScreen();
     arrange();
     QTimer::singleShot(0, this, &StepsWindow::keepCurrentEdgeInView);
 }

@@ -134,9 +134,10 @@ private:
     StepFrame m_frame;
     std::optional<GridPoint> m_pendingEnd; // the first click of a segment
     int m_zoom = 1;
-    QFont m_baseFont;                   // the view's font at zoom 1
-    std::optional<Practice> m_practice; // while practising
-    PracticeRecord m_record;            // every problem finished since the start
+    QFont m_baseFont;                     // the view's font at zoom 1
+    std::optional<QSize> m_sizeAtZoomOne; // the window's, when it was last zoomed in from 1
+    std::optional<Practice> m_practice;   // while practising
+    PracticeRecord m_record;              // every problem finished since the start
     ProblemSource m_source;
 
     QScrollArea *m_scroll = nullptr;

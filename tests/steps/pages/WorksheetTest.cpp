@@ -179,4 +179,24 @@ TEST_F(worksheetProcess, ABadCountOrAFileThatCannotBeWrittenLeavesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
+// While practising, a worksheet gives nothing of the seed being practised away: it is drawn from a
+// seed of its own, which its pages state; outside practice it is the window's seed.
+TEST_F(worksheetProcess, WhilePractisingASheetHasASeedOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString practising = dir.filePath(QStringLiteral("practising.pdf")),
+                  viewing = dir.filePath(QStringLiteral("viewing.pdf"));
+    const Problem first = ProblemsOfSeed(7, 1, std::nullopt).front();
+    StepsWindow window(first.window, {first.segment});
+    window.setProblemSource(7, std::nullopt, 1);
+    window.setPractising(true);
+    ASSERT_TRUE(window.exportWorksheet(practising, 1));
+    const QString text = Text(practising);
+    EXPECT_FALSE(text.contains(QStringLiteral("seed 7 "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Worksheet · seed "))) << "its own seed, stated";
+    window.setPractising(false);
+    ASSERT_TRUE(window.exportWorksheet(viewing, 1));
+    EXPECT_TRUE(Text(viewing).contains(QStringLiteral("Worksheet · seed 7 · problem 1 of 1")));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "steps/picture/BasePicture.h"
 #include "steps/picture/StepPicture.h"
 #include "steps/ui/FieldView.h"
+#include "steps/ui/PracticeKeys.h"
 #include "steps/ui/StepTable.h"
 #include "steps/ui/StepsWindow.h"
 #include "support/Parts.h"
@@ -20,34 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Types into a practice editor as a student does: the old text selected away, the new typed.
-void Type(const StepsWindow &window, const char *editor, const QString &text)
-{
-    auto *edit = Part<QLineEdit>(window, editor);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
-}
-
-// Chooses an item of the effect's case or action by the keyboard: Down from none picks the first.
-void Choose(const StepsWindow &window, const char *combo, int index)
-{
-    auto *box = Part<QComboBox>(window, combo);
-    box->setFocus();
-    box->setCurrentIndex(-1);
-    for (int i = 0; i <= index; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
-    ASSERT_EQ(box->currentIndex(), index);
-}
-
-QString Said(const StepsWindow &window)
-{
-    return Part<QLabel>(window, "practiceSaid")->text();
-}
 
 TEST(stepsPractice, AStudentWorksTheProblemByKeysAndIsToldEachMistake)
 {

@@ -623,8 +623,8 @@ TEST(stepsWindow, BothLanguagesLoad)
     EXPECT_TRUE(last.contains(QStringLiteral("от (-2; -7/4) до (4; 11/4), в пикселях от (240; 322,5 → 322)")))
         << last.toStdString();
     const QString rounding = Part<QLabel>(window, "startRounding")->text();
-    EXPECT_TRUE(
-        rounding.contains(QStringLiteral("в памяти -1,75 → 322,5 → 322: ровно половина\u00a0— округляем до чётного")))
+    EXPECT_TRUE(rounding.contains(
+        QStringLiteral("в памяти -1,75 → 322,5 → 322: ровно половина\u00a0— округляем до чётного")))
         << rounding.toStdString();
     EXPECT_FALSE(rounding.contains(englishWord)) << rounding.toStdString();
     QApplication::removeTranslator(&russian);
