@@ -91,8 +91,9 @@ TEST(stepsZoom, TheKeysZoomByWholeFactorsAndTheZoomIsKeptForTheNextStart)
             EXPECT_EQ(Part<FieldView>(window, "field")->size(), QSize(FieldWidth, FieldHeight) * p.zoom);
             // The text is laid out anew at the larger size (the font's rounding aside).
             EXPECT_NEAR(Part<QLabel>(window, "sentence")->fontInfo().pixelSize(), fontSize * p.zoom, p.zoom);
-            if (p.zoom == 1)
+            if (p.zoom == 1) {
                 EXPECT_EQ(window.size(), sizeAtOne) << "Actual Size gives the window its size at zoom 1 back";
+            }
         }
         for (int i = 0; i < 6; ++i)
             QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Plus));
