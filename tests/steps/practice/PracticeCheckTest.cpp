@@ -473,6 +473,14 @@ TEST(practiceCheck, AResultsWrongCellsHaveTheirReasons)
     EXPECT_EQ(check(w, s, typed)[ResultCell::StartPixelY].mistake, Mistake::HalfToEven);
     typed.pixels[1] = "367.5";
     EXPECT_EQ(check(w, s, typed)[ResultCell::StartPixelY].mistake, Mistake::NotWhole);
+    // Window -2,-1,2,5 and segment -7,-4,5,7: the start's y is 7/12, stored 0.5833333333333335; the
+    // double nearest 7/12 is right too.
+    for (const char *y : {"7/12", "0.5833333333333335", "0.5833333333333334"})
+        EXPECT_EQ(check({-2, -1, 2, 5}, {{-7, -4}, {5, 7}},
+                        ResultAnswer{"", "", std::nullopt, {"", y, "", ""}, {}})[ResultCell::StartY]
+                      .verdict,
+                  Verdict::Right)
+            << y;
 
     // Rejected: the rule sets the range, and nothing is visible; the ends are not asked.
     const GridSegment beyond{{-6, 5}, {-3, 6}};
