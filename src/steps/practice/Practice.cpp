@@ -22,6 +22,20 @@ bool Practice::edit(int segment, int edge)
     return another;
 }
 
+bool Practice::unfinished(int segment) const
+{
+    const PracticeSheet &s = sheet(segment);
+    if (s.resultSettled())
+        return false;
+    if (s.begun())
+        return true;
+    for (const RowAnswer &row : m_typed[std::size_t(segment)])
+        if (!row.w.empty() || !row.dn.empty() || !row.wn.empty() || !row.t.empty() || row.edgeCase
+            || row.action)
+            return true;
+    return false;
+}
+
 bool Practice::settledAt(const StepWalk &walk, const StepPlace &place) const
 {
     return walk.isOverview(place) || sheet(place.segment).stepSettled(place.step);

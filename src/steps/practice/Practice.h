@@ -31,6 +31,10 @@ public:
     bool edit(int segment, int edge);
     void stopEditing() { m_editing.reset(); }
 
+    // Work on a segment that a new problem would throw away: a check or a row shown, or a row typed
+    // in, while its result is not settled.
+    bool unfinished(int segment) const;
+
     // Whether a place is worked out (the overview always is), and the place nearest the target that
     // the walk reaches without passing a step not worked out.
     bool settledAt(const StepWalk &walk, const StepPlace &place) const;

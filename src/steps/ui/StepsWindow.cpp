@@ -534,10 +534,8 @@ bool StepsWindow::mayDiscardPractice()
     if (!m_practice)
         return true;
     bool unfinished = false;
-    for (int segment = 0; segment < int(m_segments.size()); ++segment) {
-        const PracticeSheet &s = m_practice->sheet(segment);
-        unfinished = unfinished || (s.begun() && !s.resultSettled());
-    }
+    for (int segment = 0; segment < int(m_segments.size()); ++segment)
+        unfinished = unfinished || m_practice->unfinished(segment);
     if (!unfinished)
         return true;
     return QMessageBox::question(

@@ -80,6 +80,9 @@ TEST(practice, KeepsEachRowAsTypedAndWhichRowTheEditorsHold)
     EXPECT_TRUE(practice.typed(0, 3).w.empty()) << "the other segment's row is its own";
     EXPECT_FALSE(practice.typed(1, 2).edgeCase);
 
+    EXPECT_TRUE(practice.unfinished(1)) << "a row typed in is work to keep";
+    EXPECT_FALSE(practice.unfinished(0));
+
     EXPECT_FALSE(practice.editing());
     EXPECT_TRUE(practice.edit(1, 3)) << "a row the editors did not hold";
     EXPECT_FALSE(practice.edit(1, 3)) << "the same row again: what is typed stays in the editors";
