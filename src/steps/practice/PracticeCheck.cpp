@@ -3,6 +3,7 @@
 #include "steps/core/ExactValues.h"
 #include "steps/core/Problem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -286,28 +287,45 @@ bool Settles(Verdict v)
     return v == Verdict::Right || v == Verdict::NotAsked;
 }
 
+namespace {
+
+// What a row's or a result's cells say together.
+template <typename Cells>
+bool AllSettle(const Cells &cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [](const CellVerdict &c) { return Settles(c.verdict); });
+}
+
+template <typename Cells>
+bool NoneUnreadable(const Cells &cells)
+{
+    return std::none_of(cells.begin(), cells.end(),
+                        [](const CellVerdict &c) { return c.verdict == Verdict::Unreadable; });
+}
+
+template <typename Cells>
+bool AnyFilledIn(const Cells &cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const CellVerdict &c) {
+        return c.verdict != Verdict::Blank && c.verdict != Verdict::NotAsked;
+    });
+}
+
+} // namespace
+
 bool RowVerdict::right() const
 {
-    for (const CellVerdict &c : cells)
-        if (!Settles(c.verdict))
-            return false;
-    return true;
+    return AllSettle(cells);
 }
 
 bool RowVerdict::readable() const
 {
-    for (const CellVerdict &c : cells)
-        if (c.verdict == Verdict::Unreadable)
-            return false;
-    return true;
+    return NoneUnreadable(cells);
 }
 
 bool RowVerdict::answered() const
 {
-    for (const CellVerdict &c : cells)
-        if (c.verdict != Verdict::Blank)
-            return true;
-    return caseVerdict != Verdict::Blank || actionVerdict != Verdict::Blank;
+    return AnyFilledIn(cells) || caseVerdict != Verdict::Blank || actionVerdict != Verdict::Blank;
 }
 
 RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer,
@@ -335,26 +353,17 @@ RowVerdict CheckRow(const ClipTrace &trace, int edge, const RowAnswer &answer,
 
 bool ResultVerdict::right() const
 {
-    for (const CellVerdict &c : cells)
-        if (!Settles(c.verdict))
-            return false;
-    return true;
+    return AllSettle(cells);
 }
 
 bool ResultVerdict::readable() const
 {
-    for (const CellVerdict &c : cells)
-        if (c.verdict == Verdict::Unreadable)
-            return false;
-    return true;
+    return NoneUnreadable(cells);
 }
 
 bool ResultVerdict::answered() const
 {
-    for (const CellVerdict &c : cells)
-        if (c.verdict != Verdict::Blank && c.verdict != Verdict::NotAsked)
-            return true;
-    return false;
+    return AnyFilledIn(cells);
 }
 
 namespace {
