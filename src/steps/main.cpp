@@ -5,6 +5,7 @@
 #include "steps/core/StepsCommandLine.h"
 #include "steps/pages/Worksheet.h"
 #include "steps/ui/StepsWindow.h"
+#include "toolkit/DisplayStart.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,10 +14,9 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -35,29 +35,6 @@ int Finish(const StepsExit &exit)
         return 1;
     }
     return exit.status;
-}
-
-// While QApplication starts: Qt says in several lines that it cannot open a display and then
-// aborts; the program says so in one line, with the window system plugin's reason, and ends with
-// status 1. Other messages are passed on once it has started.
-QStringList g_startMessages;
-QString g_displayReason; // the first word of a window system plugin (qt.qpa.xcb, qt.qpa.wayland, ...)
-void StartMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        const QLatin1String category(context.category ? context.category : "");
-        if (g_displayReason.isEmpty() && category.startsWith(QLatin1String("qt.qpa."))
-            && category != QLatin1String("qt.qpa.plugin"))
-            g_displayReason = message;
-        g_startMessages << message;
-        return;
-    }
-    const QString why =
-        g_displayReason.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : g_displayReason;
-    std::fprintf(stderr, "cyrusbeck-steps: cannot open a display: %s\n",
-                 why.trimmed().toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
 }
 
 void InstallTranslations(QTranslator &own, QTranslator &qt)
@@ -105,11 +82,9 @@ int main(int argc, char *argv[])
     if (start.worksheet)
         return WriteWorksheetAndExit(start, argc > 0 ? argv[0] : "cyrusbeck-steps");
 
-    const QtMessageHandler handler = qInstallMessageHandler(StartMessages);
+    std::optional<toolkit::DisplayStart> opening(std::in_place, "cyrusbeck-steps");
     QApplication app(argc, argv);
-    qInstallMessageHandler(handler);
-    for (const QString &message : std::as_const(g_startMessages))
-        qWarning().noquote() << message;
+    opening.reset();
 
     QApplication::setApplicationName(QStringLiteral("cyrusbeck-steps"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));

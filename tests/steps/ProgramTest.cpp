@@ -1,12 +1,13 @@
 // cyrusbeck-steps as a process: what it answers before it needs a display.
 #include "reading/Version.h"
+#include "support/NoDisplay.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -47,18 +48,13 @@ TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
          "cyrusbeck-steps: cannot open a display: could not connect to display\n"},
     };
     for (const Case &c : cases) {
-        QProcess p;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        p.setProcessEnvironment(environment);
-        p.start(QStringLiteral(CYRUSBECK_STEPS_PATH), c.arguments);
-        ASSERT_TRUE(p.waitForFinished(30000)) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(p.exitCode(), c.status) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), c.out);
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), c.err);
+        const ProcessRun run = RunWithNoDisplay(QStringLiteral(CYRUSBECK_STEPS_PATH), c.arguments);
+        const std::string arguments = c.arguments.join(' ').toStdString();
+        ASSERT_TRUE(run.finished) << arguments;
+        EXPECT_FALSE(run.crashed) << arguments;
+        EXPECT_EQ(run.status, c.status) << arguments;
+        EXPECT_EQ(QString::fromUtf8(run.out), c.out) << arguments;
+        EXPECT_EQ(QString::fromUtf8(run.err), c.err) << arguments;
     }
 }
 

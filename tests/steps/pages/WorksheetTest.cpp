@@ -7,12 +7,12 @@
 #include "steps/picture/StepFrame.h"
 #include "steps/ui/StepsWindow.h"
 #include "steps/words/Statements.h"
+#include "support/NoDisplay.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -82,21 +82,11 @@ protected:
         QString err;
     };
 
-    // The program with no display at all, and the window system asked for (and a runtime folder, as
-    // a desktop session has, for Qt to say nothing of its own).
     static Run Steps(const QStringList &arguments)
     {
-        QProcess p;
-        const QTemporaryDir runtime;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        p.setProcessEnvironment(environment);
-        p.start(QStringLiteral(CYRUSBECK_STEPS_PATH), arguments);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+        const ProcessRun run = RunWithNoDisplay(QStringLiteral(CYRUSBECK_STEPS_PATH), arguments);
+        EXPECT_TRUE(run.finished);
+        return Run{run.status, QString::fromUtf8(run.err)};
     }
 
     static QByteArray Tool(const QString &program, const QStringList &arguments)

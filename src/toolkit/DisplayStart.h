@@ -1,0 +1,19 @@
+// Opening the window system's display as a program starts: where none can be opened, Qt says so in
+// several lines and aborts; the program says it in one line, with the window system plugin's
+// reason, and ends with status 1.
+#pragma once
+
+namespace toolkit {
+
+// Alive from just before the application object is made until just after: what Qt says meanwhile
+// is held back, and passed on once the display is open.
+class DisplayStart
+{
+public:
+    explicit DisplayStart(const char *program);
+    ~DisplayStart();
+    DisplayStart(const DisplayStart &) = delete;
+    DisplayStart &operator=(const DisplayStart &) = delete;
+};
+
+} // namespace toolkit

@@ -1,0 +1,25 @@
+// cyrusbeck as a process, where no display can be opened.
+#include "support/NoDisplay.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Without a display the program can show nothing: it says why in one line on the error stream and
+// ends with status 1, not with Qt's several lines and an abort. Under qemu-user no process can be
+// started, so a cross-built suite leaves this to the native one.
+TEST(mainProcess, SaysInOneLineThatItCannotOpenADisplay)
+{
+    if (CYRUSBECK_IN_EMULATOR)
+        GTEST_SKIP() << "no process can be started in the emulator";
+    const ProcessRun run = RunWithNoDisplay(QStringLiteral(CYRUSBECK_PATH), {});
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.toStdString(), "");
+    EXPECT_EQ(run.err.toStdString(), "cyrusbeck: cannot open a display: could not connect to display\n");
+}
+
+} // namespace
