@@ -6,8 +6,10 @@
 #include "steps/pages/Worksheet.h"
 #include "steps/ui/StepsWindow.h"
 #include "toolkit/DisplayStart.h"
+#include "toolkit/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -58,7 +60,14 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
     InstallTranslations(own, qt);
     const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.count,
                                    start.kind};
-    const QString path = QString::fromLocal8Bit(start.worksheet->c_str());
+    // A name whose bytes are not in the system's encoding would be written under another name.
+    const QByteArray name(start.worksheet->c_str());
+    const QString path = QFile::decodeName(name);
+    if (QFile::encodeName(path) != name) {
+        std::fprintf(stderr,
+                     "cyrusbeck-steps: --worksheet: the file name is not valid in this system's encoding\n");
+        return 2;
+    }
     const QString failure = WriteWorksheet(path, request);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "cyrusbeck-steps: cannot write %s: %s\n", start.worksheet->c_str(),
@@ -72,6 +81,7 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
 
 int main(int argc, char *argv[])
 {
+    toolkit::ReportFileSizeLimitAsAWriteError();
     // --help, --version and a refused command line are answered before any display is needed.
     const std::vector<std::string> arguments =
         WithoutQtOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));

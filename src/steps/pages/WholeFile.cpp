@@ -2,7 +2,9 @@
 
 #include "steps/words/StepsTranslation.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -48,9 +50,22 @@ private:
 
 QString WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
+    // A device or a pipe would be replaced by an ordinary file under its name (a temporary file is
+    // renamed over it): it is refused instead. A folder keeps Qt's own reason.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return StepsTranslation::tr("it is a device or a pipe, not an ordinary file");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) {
+        // Where the file itself may be written, what failed is making the temporary file beside
+        // it; the system's reason alone ("No such file or directory" for /proc/version) would
+        // not say so.
+        const QString folder = target.absolutePath();
+        if (target.isDir() || !QFileInfo(folder).isDir() || (target.exists() && !target.isWritable()))
+            return file.errorString();
+        return StepsTranslation::tr("no new file can be made in %1 (%2)")
+            .arg(QDir::toNativeSeparators(folder), file.errorString());
+    }
     WholeWrites whole(file);
     const bool written = write(whole) && !whole.failed();
     // The last buffered bytes go out with flush(); Qt 6.4's commit() can miss that flush's failure

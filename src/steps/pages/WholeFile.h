@@ -1,6 +1,7 @@
 // Every file the step view writes is written whole or not at all: into a temporary file beside it,
 // which takes the file's name only once every byte is out. On any failure (a full disk, a write
-// error, a size limit) the name keeps what it held before, or stays free.
+// error, a size limit) the name keeps what it held before, or stays free. A name that is a device
+// or a pipe is refused and left as it is.
 #pragma once
 
 #include <QString>

@@ -880,5 +880,13 @@
         <source>the ends</source>
         <translation>концы</translation>
     </message>
+    <message>
+        <source>it is a device or a pipe, not an ordinary file</source>
+        <translation>это устройство или канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>no new file can be made in %1 (%2)</source>
+        <translation>в папке %1 нельзя создать файл (%2)</translation>
+    </message>
 </context>
 </TS>

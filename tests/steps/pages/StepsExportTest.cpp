@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
@@ -62,7 +63,7 @@ QByteArray Contents(const QString &path)
 
 QStringList Entries(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
 // Every file this view writes (a step's PNG, the steps' PDF, a worksheet), written with a size limit,
@@ -128,25 +129,46 @@ TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
     }
 }
 
-TEST(stepsExport, AFileThatCannotBeOpenedSaysSoAndLeavesNothing)
+// A name that cannot be opened says why; one that is a pipe or a device is refused and left as it
+// is, never replaced by a file; one in a folder where no file can be made says that.
+TEST(stepsExport, AFileThatCannotBeOpenedSaysWhyAndLeavesNothing)
 {
     QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    struct Name
+    {
+        QString path, reason; // the reason's start, or none to be checked
+    };
+    const Name names[] = {
+        {dir.filePath(QStringLiteral("missing/step.png")), QString()},
+        {dir.path(), QString()},
+        {pipe, QStringLiteral("it is a device or a pipe, not an ordinary file")},
+        {QStringLiteral("/proc/version"), QStringLiteral("no new file can be made in /proc (")},
+    };
     StepsWindow window(WorkedExampleWindow, kThreeSegments);
-    const QString paths[] = {dir.filePath(QStringLiteral("missing/step.png")), dir.path()};
-    for (const QString &path : paths) {
-        for (bool pdf : {false, true}) {
+    window.setProblemSource(5, std::nullopt, 0);
+    const std::function<bool(const QString &)> exports[] = {
+        [&](const QString &path) { return window.exportPng(path); },
+        [&](const QString &path) { return window.exportPdf(path); },
+        [&](const QString &path) { return window.exportWorksheet(path, 1); },
+    };
+    for (const Name &name : names) {
+        for (const auto &write : exports) {
+            SCOPED_TRACE(name.path.toStdString());
             MessageBoxSpy spy;
             spy.closeNext();
-            EXPECT_FALSE(pdf ? window.exportPdf(path) : window.exportPng(path)) << path.toStdString();
+            EXPECT_FALSE(write(name.path));
             const MessageBoxSpy::Seen seen = spy.seen();
             EXPECT_TRUE(seen.shown);
             EXPECT_EQ(seen.title, QStringLiteral("Export failed"));
-            const QString opening = QStringLiteral("Could not write %1:\n").arg(path);
-            EXPECT_TRUE(seen.text.startsWith(opening)) << seen.text.toStdString();
+            const QString opening = QStringLiteral("Could not write %1:\n").arg(name.path);
+            EXPECT_TRUE(seen.text.startsWith(opening + name.reason)) << seen.text.toStdString();
             EXPECT_GT(seen.text.size(), opening.size()) << "a reason follows";
         }
     }
-    EXPECT_EQ(Entries(dir), QStringList());
+    EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("pipe")});
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still one";
 }
 
 // A PNG is an A4 page at 200 dots an inch, the same at every zoom and window size; on it every

@@ -1,7 +1,7 @@
 // Worksheets: a page a problem drawn from the seed, stating the problem and leaving its table
 // empty, then the answer key; the same pages for the same seed, written with no display, refused
-// with status 2 for a bad count and with status 1, leaving nothing, where the file cannot be
-// written.
+// with status 2 for a bad count or a name the system cannot write under, and with status 1, leaving
+// nothing, where the file cannot be written (a missing folder, a size limit, a pipe).
 #include "steps/pages/Worksheet.h"
 #include "steps/core/ProblemKinds.h"
 #include "steps/picture/StepFrame.h"
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -155,18 +156,48 @@ TEST_F(worksheetProcess, TheSameSeedGivesTheSamePagesWithNoDisplay)
     }
 }
 
-TEST_F(worksheetProcess, ABadCountOrAFileThatCannotBeWrittenLeavesNothing)
+// Each run is a shell line, the program as $0 and an empty folder as $1: what it writes where it
+// cannot or must not, said in one line with its status, and nothing left in the folder.
+TEST_F(worksheetProcess, ABadRequestOrAFileThatCannotBeWrittenLeavesNothing)
 {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("missing/sheet.pdf"));
-    const Run unwritable = Steps({QStringLiteral("--worksheet=") + missing, QStringLiteral("--seed=1")});
-    EXPECT_EQ(unwritable.status, 1);
-    EXPECT_TRUE(unwritable.err.startsWith(QStringLiteral("cyrusbeck-steps: cannot write %1: ").arg(missing)))
-        << unwritable.err.toStdString();
-    const Run badCount = Steps({QStringLiteral("--worksheet=") + dir.filePath(QStringLiteral("s.pdf")),
-                                QStringLiteral("--count=0")});
-    EXPECT_EQ(badCount.status, 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    struct Case
+    {
+        const char *what, *line;
+        int status;
+        QString err; // the start of the line, and the whole of it where it ends with a newline
+    };
+    const QString cannot = QStringLiteral("cyrusbeck-steps: cannot write %1/");
+    const Case cases[] = {
+        {"a folder that is not there", R"(exec "$0" --worksheet="$1/missing/sheet.pdf")", 1,
+         cannot + QStringLiteral("missing/sheet.pdf: ")},
+        {"a bad count", R"(exec "$0" --worksheet="$1/sheet.pdf" --count=0)", 2, QString()},
+        {"a size limit", R"(ulimit -f 8 && exec "$0" --worksheet="$1/sheet.pdf" --count=2)", 1,
+         cannot + QStringLiteral("sheet.pdf: File too large\n")},
+        {"a pipe", R"(mkfifo "$1/pipe" && exec "$0" --worksheet="$1/pipe")", 1,
+         cannot + QStringLiteral("pipe: it is a device or a pipe, not an ordinary file\n")},
+        {"a name not in UTF-8", R"(exec "$0" --worksheet="$1/$(printf 'bad\377').pdf")", 2,
+         QStringLiteral(
+             "cyrusbeck-steps: --worksheet: the file name is not valid in this system's encoding\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const ProcessRun run =
+            RunWithNoDisplay(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(c.line),
+                                                         QStringLiteral(CYRUSBECK_STEPS_PATH), dir.path()});
+        ASSERT_TRUE(run.finished);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        const QString err = QString::fromUtf8(run.err), expected = c.err.arg(dir.path());
+        if (expected.endsWith(QLatin1Char('\n')))
+            EXPECT_EQ(err.toStdString(), expected.toStdString());
+        else
+            EXPECT_TRUE(err.startsWith(expected)) << err.toStdString();
+        QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+        if (left.removeOne(QStringLiteral("pipe")))
+            EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile()) << "the pipe is still one";
+        EXPECT_EQ(left, QStringList());
+    }
 }
 
 // While practising, a worksheet gives nothing of the seed being practised away: it is drawn from a
