@@ -58,8 +58,8 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
     QApplication app(argc, argv);
     QTranslator own, qt;
     InstallTranslations(own, qt);
-    const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.count,
-                                   start.kind};
+    const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.sheet,
+                                   start.level};
     // A name whose bytes are not in the system's encoding would be written under another name.
     const QByteArray name(start.worksheet->c_str());
     const QString path = QFile::decodeName(name);
@@ -103,11 +103,13 @@ int main(int argc, char *argv[])
     InstallTranslations(own, qt);
 
     StepsWindow window(start.window, start.segments);
-    if (start.seed || start.kind) // problems at random: the first of the seed shown, or none yet
+    // Problems at random: the seed's first shown, or one of a seed of its own.
+    if (start.seed || start.kind || start.level != ProblemLevel::Plain) {
         window.setProblemSource(start.seed ? *start.seed : std::random_device()(), start.kind,
-                                start.seed ? 1 : 0);
-    if (start.kind && !start.seed)
-        window.newProblem();
+                                start.seed ? 1 : 0, start.level);
+        if (!start.seed)
+            window.newProblem();
+    }
     if (start.practice)
         window.setPractising(true);
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/cyrusbeck-steps-48.png")));

@@ -1,5 +1,6 @@
 #include "ProblemKinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -7,20 +8,52 @@ namespace {
 struct KindName
 {
     ProblemKind kind;
-    const char *name;
+    const char *name, *meaning;
 };
 
 constexpr KindName kNames[] = {
-    {ProblemKind::Crossing, "crossing"},
-    {ProblemKind::StartsInside, "starts-inside"},
-    {ProblemKind::EndsInside, "ends-inside"},
-    {ProblemKind::Inside, "inside"},
-    {ProblemKind::ParallelOutside, "parallel-outside"},
-    {ProblemKind::TBeyond, "t-beyond"},
-    {ProblemKind::EnterAfterLeave, "enter-after-leave"},
-    {ProblemKind::AlongEdge, "along-edge"},
-    {ProblemKind::HalfPixel, "half-pixel"},
+    {ProblemKind::Crossing, "crossing", "in through one edge, out through another"},
+    {ProblemKind::StartsInside, "starts-inside", "starts inside the window, ends outside"},
+    {ProblemKind::EndsInside, "ends-inside", "starts outside the window, ends inside"},
+    {ProblemKind::Inside, "inside", "wholly inside the window"},
+    {ProblemKind::ParallelOutside, "parallel-outside", "parallel to an edge, outside it: rejected"},
+    {ProblemKind::TBeyond, "t-beyond", "an edge's line met only beyond the segment's ends: rejected"},
+    {ProblemKind::EnterAfterLeave, "enter-after-leave", "no edge rejects it, yet t_enter >= t_leave"},
+    {ProblemKind::AlongEdge, "along-edge", "lies on an edge's line and along part of the edge"},
+    {ProblemKind::HalfPixel, "half-pixel", "a visible end falls exactly on a half pixel"},
 };
+
+constexpr const char *kLevelNames[] = {"plain", "tricky"}; // in ProblemLevel's order
+
+// Where a segment touches the window's outline, the cases a student may stumble on.
+struct OutlineTouches
+{
+    bool endOnEdgeLine = false; // an edge crossed at t = 0 or t = 1
+    bool throughCorner = false; // two edges crossed at the same t in [0, 1]: a corner on the segment
+    bool onEdgeLine = false;    // parallel to an edge, on its line
+};
+
+// Read off the record's D·N and W·N, which are whole numbers: t = 0 where W·N = 0, t = 1 where
+// W·N = -D·N, and t_i = t_k where W·N_i·D·N_k = W·N_k·D·N_i, all exact.
+OutlineTouches TouchesOf(const ClipTrace &trace)
+{
+    OutlineTouches touches;
+    for (std::size_t i = 0; i < trace.edges.size(); ++i) {
+        const EdgeStep &e = trace.edges[i];
+        if (!e.hasT) {
+            touches.onEdgeLine = touches.onEdgeLine || (e.N != GridPoint{0, 0} && e.WN == 0);
+            continue;
+        }
+        touches.endOnEdgeLine = touches.endOnEdgeLine || e.WN == 0 || e.WN == -e.DN;
+        if (e.t < 0 || e.t > 1)
+            continue;
+        for (std::size_t k = i + 1; k < trace.edges.size(); ++k) {
+            const EdgeStep &f = trace.edges[k];
+            touches.throughCorner = touches.throughCorner || (f.hasT && e.WN * f.DN == f.WN * e.DN);
+        }
+    }
+    return touches;
+}
 
 // The first edge (1..n) that rejects the segment, or 0.
 int FirstRejection(const ClipTrace &trace)
@@ -122,6 +155,27 @@ std::optional<ProblemKind> ProblemKindNamed(const std::string &name)
     return std::nullopt;
 }
 
+const char *ProblemKindMeaning(ProblemKind kind)
+{
+    for (const KindName &k : kNames)
+        if (k.kind == kind)
+            return k.meaning;
+    return "";
+}
+
+const char *ProblemLevelName(ProblemLevel level)
+{
+    return kLevelNames[int(level)];
+}
+
+std::optional<ProblemLevel> ProblemLevelNamed(const std::string &name)
+{
+    for (const ProblemLevel level : {ProblemLevel::Plain, ProblemLevel::Tricky})
+        if (name == ProblemLevelName(level))
+            return level;
+    return std::nullopt;
+}
+
 bool IsOfKind(const ClipTrace &trace, ProblemKind kind)
 {
     const bool visible = trace.visible();
@@ -156,6 +210,16 @@ bool IsOfKind(const ClipTrace &trace, ProblemKind kind)
     return false;
 }
 
+bool IsOfKind(const ClipTrace &trace, ProblemKind kind, ProblemLevel level)
+{
+    if (!IsOfKind(trace, kind))
+        return false;
+    const OutlineTouches touches = TouchesOf(trace);
+    const bool onLine = kind == ProblemKind::AlongEdge ? !trace.visible() : touches.onEdgeLine;
+    const bool plain = !touches.endOnEdgeLine && !touches.throughCorner && !onLine;
+    return plain == (level == ProblemLevel::Plain);
+}
+
 int UniformInt(std::mt19937 &random, int lo, int hi)
 {
     // The draws below the largest multiple of the range's size that 2^32 holds, each value as many
@@ -169,22 +233,43 @@ int UniformInt(std::mt19937 &random, int lo, int hi)
     return int(std::int64_t(lo) + std::int64_t(draw % size));
 }
 
-Problem DrawProblem(std::mt19937 &random, ProblemKind kind)
+Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level)
 {
     for (;;) {
         const Problem p = DrawCandidate(random, kind);
-        if (IsOfKind(TraceProblem(p), kind))
+        if (IsOfKind(TraceProblem(p), kind, level))
             return p;
     }
 }
 
-std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind)
+std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix, ProblemLevel level)
 {
+    const auto same = [](const Problem &a, const Problem &b) {
+        const GridWindow &u = a.window, &v = b.window;
+        const GridSegment &s = a.segment, &z = b.segment;
+        return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
+               && ((s.p1 == z.p1 && s.p2 == z.p2) || (s.p1 == z.p2 && s.p2 == z.p1));
+    };
     std::mt19937 random(seed);
     std::vector<Problem> problems;
     constexpr int kinds = int(sizeof kProblemKinds / sizeof kProblemKinds[0]);
-    for (int i = 0; i < count; ++i)
-        problems.push_back(
-            DrawProblem(random, kind ? *kind : kProblemKinds[UniformInt(random, 0, kinds - 1)]));
+    for (const KindCount &share : mix) {
+        for (int i = 0; i < share.count; ++i) {
+            Problem p;
+            do
+                p = DrawProblem(random,
+                                share.kind ? *share.kind : kProblemKinds[UniformInt(random, 0, kinds - 1)],
+                                level);
+            while (std::any_of(problems.begin(), problems.end(),
+                               [&](const Problem &earlier) { return same(p, earlier); }));
+            problems.push_back(p);
+        }
+    }
     return problems;
+}
+
+std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind,
+                                    ProblemLevel level)
+{
+    return ProblemsOfSeed(seed, {KindCount{kind, count}}, level);
 }

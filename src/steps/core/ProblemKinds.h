@@ -24,28 +24,52 @@ enum class ProblemKind {
     HalfPixel,       // a visible end whose pixel value is exactly a half
 };
 
+// Plain problems keep clear of the window's outline unless their kind is about it: no end on an
+// edge's line, no corner on the segment (no two edges' t tie in [0, 1]), the segment on no edge's
+// line, and one along an edge meets the window along a length. Tricky problems are of their kind
+// and touch the outline in one of those ways: the cases a teacher asks for on purpose.
+enum class ProblemLevel { Plain, Tricky };
+
 inline constexpr ProblemKind kProblemKinds[] = {
     ProblemKind::Crossing,        ProblemKind::StartsInside,    ProblemKind::EndsInside,
     ProblemKind::Inside,          ProblemKind::ParallelOutside, ProblemKind::TBeyond,
     ProblemKind::EnterAfterLeave, ProblemKind::AlongEdge,       ProblemKind::HalfPixel,
 };
 
-// The kind's name on the command line ("crossing", "half-pixel", ...), and the kind of a name.
+// The kind's name on the command line ("crossing", "half-pixel", ...), the kind of a name, and what
+// a kind is, in a line.
 const char *ProblemKindName(ProblemKind kind);
 std::optional<ProblemKind> ProblemKindNamed(const std::string &name);
+const char *ProblemKindMeaning(ProblemKind kind);
 
-// Whether a pass is of the kind.
+const char *ProblemLevelName(ProblemLevel level);
+std::optional<ProblemLevel> ProblemLevelNamed(const std::string &name);
+
+// Whether a pass is of the kind, at any level; and at the level.
 bool IsOfKind(const ClipTrace &trace, ProblemKind kind);
+bool IsOfKind(const ClipTrace &trace, ProblemKind kind, ProblemLevel level);
 
 // A whole number from lo to hi, each as likely, from the generator's own 32-bit draws.
 int UniformInt(std::mt19937 &random, int lo, int hi);
 
-// The next problem of the kind from the generator: a window with an area on the field and a segment
-// of two distinct ends on it, whose pass is of that kind.
-Problem DrawProblem(std::mt19937 &random, ProblemKind kind);
+// The next problem of the kind and level from the generator: a window with an area on the field
+// and a segment of two distinct ends on it, whose pass is of that kind and level.
+Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level = ProblemLevel::Plain);
 
 // A worksheet's problems, at most.
 constexpr int kMaxWorksheetProblems = 100;
 
-// The first count problems of a seed: of the kind, or each of a kind drawn in turn.
-std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind);
+// So many problems of a kind, or each of a kind drawn in turn where none is given.
+struct KindCount
+{
+    std::optional<ProblemKind> kind;
+    int count = 0;
+};
+
+// The problems of a seed, the mix's counts in its order, at the level: none the same as an earlier
+// one (the same window and segment, either way round). The first problems of a longer mix of one
+// kind are those of a shorter one.
+std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
+                                    ProblemLevel level = ProblemLevel::Plain);
+std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind,
+                                    ProblemLevel level = ProblemLevel::Plain);

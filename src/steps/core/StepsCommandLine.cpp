@@ -5,6 +5,7 @@
 #include "reading/Digits.h"
 #include "reading/Version.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -45,10 +46,51 @@ std::string KindList()
     return list;
 }
 
+// --kind's value: one kind ("crossing", its count 0), or kinds by count ("crossing:3,inside:2")
+// that make a sheet of at most kMaxWorksheetProblems.
+std::variant<std::vector<KindCount>, StepsExit> ReadKinds(const std::string &text)
+{
+    const auto unknown = [](const std::string &name) {
+        return Refuse("--kind: no kind '" + name + "'; the kinds are " + KindList(), false);
+    };
+    if (text.find_first_of(":,") == std::string::npos) {
+        const std::optional<ProblemKind> kind = ProblemKindNamed(text);
+        if (!kind)
+            return unknown(text);
+        return std::vector<KindCount>{{kind, 0}};
+    }
+    std::vector<KindCount> mix;
+    int total = 0;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string item = text.substr(from, comma - from);
+        from = comma + 1;
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos)
+            return Refuse("--kind: '" + item + "' needs its count, as in crossing:3", false);
+        const std::optional<ProblemKind> kind = ProblemKindNamed(item.substr(0, colon));
+        if (!kind)
+            return unknown(item.substr(0, colon));
+        const std::string countText = item.substr(colon + 1);
+        const std::optional<std::int64_t> count = WholeNumber(countText, 1, kMaxWorksheetProblems);
+        if (!count)
+            return Refuse("--kind: " + item.substr(0, colon) + ": '" + countText
+                              + "' is not a whole number from 1 to " + std::to_string(kMaxWorksheetProblems),
+                          false);
+        total += int(*count);
+        mix.push_back({kind, int(*count)});
+    }
+    if (total > kMaxWorksheetProblems)
+        return Refuse("--kind: the counts make " + std::to_string(total) + " problems; a sheet has at most "
+                          + std::to_string(kMaxWorksheetProblems),
+                      false);
+    return mix;
+}
+
 // The command line as given: each option's text, not yet read.
 struct Given
 {
-    std::optional<std::string> window, seed, kind, worksheet, count;
+    std::optional<std::string> window, seed, kind, level, worksheet, count;
     std::vector<std::string> segments;
     bool help = false, version = false, practice = false;
 };
@@ -56,16 +98,16 @@ struct Given
 std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &arguments)
 {
     static const std::vector<OptionSpec> table{
-        {"window", true},    {"segment", true}, {"practice", false}, {"seed", true},     {"kind", true},
-        {"worksheet", true}, {"count", true},   {"help", false},     {"version", false},
+        {"window", true}, {"segment", true},   {"practice", false}, {"seed", true},  {"kind", true},
+        {"level", true},  {"worksheet", true}, {"count", true},     {"help", false}, {"version", false},
     };
     const auto options = ReadOptions(arguments, table);
     if (const UsageError *error = std::get_if<UsageError>(&options))
         return Refuse(error->message, true);
     Given given;
     const std::pair<const char *, std::optional<std::string> *> once[] = {
-        {"window", &given.window},       {"seed", &given.seed},   {"kind", &given.kind},
-        {"worksheet", &given.worksheet}, {"count", &given.count},
+        {"window", &given.window}, {"seed", &given.seed},           {"kind", &given.kind},
+        {"level", &given.level},   {"worksheet", &given.worksheet}, {"count", &given.count},
     };
     const std::pair<const char *, bool *> flags[] = {
         {"practice", &given.practice}, {"help", &given.help}, {"version", &given.version}};
@@ -96,10 +138,25 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
             return Refuse("--seed: '" + *given.seed + "' is not a whole number from 0 to 4294967295", false);
         start.seed = std::uint32_t(*seed);
     }
+    std::vector<KindCount> mix;
     if (given.kind) {
-        start.kind = ProblemKindNamed(*given.kind);
-        if (!start.kind)
-            return Refuse("--kind: no kind '" + *given.kind + "'; the kinds are " + KindList(), false);
+        const auto kinds = ReadKinds(*given.kind);
+        if (const StepsExit *refused = std::get_if<StepsExit>(&kinds))
+            return *refused;
+        mix = std::get<std::vector<KindCount>>(kinds);
+        if (mix.size() == 1 && mix[0].count == 0)
+            start.kind = mix[0].kind;
+        else if (!given.worksheet)
+            return Refuse("--kind: a mix of kinds by count goes with --worksheet", true);
+        else if (given.count)
+            return Refuse("--count does not go with a mix of kinds by count: their counts make the sheet's",
+                          true);
+    }
+    if (given.level) {
+        const std::optional<ProblemLevel> level = ProblemLevelNamed(*given.level);
+        if (!level)
+            return Refuse("--level: no level '" + *given.level + "'; the levels are plain and tricky", false);
+        start.level = *level;
     }
     if (given.count && !given.worksheet)
         return Refuse("--count goes with --worksheet", true);
@@ -109,12 +166,19 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
             return Refuse("--count: '" + *given.count + "' is not a whole number from 1 to "
                               + std::to_string(kMaxWorksheetProblems),
                           false);
-        start.count = int(*count);
+        start.sheet = {{start.kind, int(*count)}};
+    } else if (!mix.empty() && mix[0].count > 0) {
+        start.sheet = mix;
+    } else {
+        start.sheet[0].kind = start.kind;
     }
-    if ((start.seed || start.kind || given.worksheet) && (given.window || !given.segments.empty()))
-        return Refuse(std::string(given.worksheet ? "--worksheet"
-                                  : start.seed    ? "--seed"
-                                                  : "--kind")
+    const char *atRandom = given.worksheet ? "--worksheet"
+                           : given.seed    ? "--seed"
+                           : given.kind    ? "--kind"
+                           : given.level   ? "--level"
+                                           : nullptr;
+    if (atRandom && (given.window || !given.segments.empty()))
+        return Refuse(std::string(atRandom)
                           + " draws its problems at random: --window and --segment do not go with it",
                       true);
     if (given.worksheet && given.worksheet->empty())
@@ -175,7 +239,7 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
         return start;
     }
     if (start.seed) {
-        const Problem first = ProblemsOfSeed(*start.seed, 1, start.kind).front();
+        const Problem first = ProblemsOfSeed(*start.seed, 1, start.kind, start.level).front();
         start.window = first.window;
         start.segments = {first.segment};
         return start;
@@ -194,22 +258,17 @@ std::string StepsHelpText()
     const auto ends = [&](const GridSegment &s) {
         return n(s.p1.x) + "," + n(s.p1.y) + "," + n(s.p2.x) + "," + n(s.p2.y);
     };
-    // The kinds' names, wrapped to the option column.
-    std::string kinds, line;
+    // The kinds by name, each with its meaning.
+    std::string kinds;
     for (const ProblemKind kind : kProblemKinds) {
-        const std::string name =
-            std::string(ProblemKindName(kind)) + (kind == std::end(kProblemKinds)[-1] ? "" : ",");
-        if (line.size() + 1 + name.size() > 54) {
-            kinds += "                         " + line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + name;
+        const std::string name = ProblemKindName(kind);
+        kinds += "  " + name + std::string(19 - name.size(), ' ') + ProblemKindMeaning(kind) + "\n";
     }
-    kinds += "                         " + line + "\n";
     const GridRange &corner = WindowCornerRange, &end = SegmentEndRange;
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
-           "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--practice]\n"
+           "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--level=LEVEL] [--practice]\n"
            "  or:  cyrusbeck-steps --worksheet=FILE.pdf [--count=N] [--seed=N] [--kind=KIND]\n"
+           "                       [--level=LEVEL]\n"
            "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
            "the field with each edge's inner normal and the point where the segment's line\n"
            "meets it, the parameter line with t_enter and t_leave narrowing, and the table\n"
@@ -234,11 +293,16 @@ std::string StepsHelpText()
              "  --seed=N               draw the problem at random from the seed N, 0 to\n"
              "                         4294967295, instead of --window and --segment;\n"
              "                         Ctrl+N draws the next of the same seed\n"
-             "  --kind=KIND            draw problems of one kind only:\n"
-           + kinds
-           + "  --worksheet=FILE.pdf   write a worksheet instead of opening the window: a page\n"
-             "                         a problem drawn from the seed, with an empty table,\n"
-             "                         then the answer key; needs no display\n"
+             "  --kind=KIND            draw problems of one kind only (the kinds are below);\n"
+             "                         on a worksheet also kinds by count, in that order,\n"
+             "                         which make its count: --kind=crossing:3,inside:2\n"
+             "  --level=LEVEL          plain (unless given): no end on an edge's line, no\n"
+             "                         corner crossed and no segment on an edge's line,\n"
+             "                         unless the kind is about one; tricky: a problem of\n"
+             "                         the kind that has one of those on purpose\n"
+             "  --worksheet=FILE.pdf   write a worksheet instead of opening the window: a page\n"
+             "                         a problem drawn from the seed, no two the same, with\n"
+             "                         an empty table, then the answer key; needs no display\n"
              "  --count=N              the worksheet's problems, 1 to "
            + n(kMaxWorksheetProblems)
            + " (6 unless given)\n"
@@ -258,6 +322,9 @@ std::string StepsHelpText()
              "is kept for the next start. The same seed gives the same problems everywhere,\n"
              "in the window and on a worksheet.\n"
              "\n"
+             "Kinds:\n"
+           + kinds
+           + "\n"
              "Exit status:\n"
              "  0  the window was closed, or the worksheet written\n"
              "  1  no display could be opened, or the output or the worksheet could not be\n"

@@ -1,7 +1,7 @@
 // cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: the
-// segments to step through), or problems drawn from --seed of a --kind; --practice; and
-// --worksheet=FILE with --count, written with no window. Read with the pieces cyrusbeck-trace reads
-// with, and held to what the field shows. Pure C++.
+// segments to step through), or problems drawn from --seed of a --kind at a --level; --practice;
+// and --worksheet=FILE with --count or a mix of kinds by count, written with no window. Read with the pieces
+// cyrusbeck-trace reads with, and held to what the field shows. Pure C++.
 #pragma once
 
 #include "ProblemKinds.h"
@@ -18,10 +18,11 @@ struct StepsStart
     GridWindow window;
     std::vector<GridSegment> segments; // at least one: the seed's first problem's where one is given
     bool practice = false;
-    std::optional<std::uint32_t> seed;    // the problems are drawn from it
-    std::optional<ProblemKind> kind;      // of that kind only
-    std::optional<std::string> worksheet; // the PDF to write, instead of opening the window
-    int count = 6;                        // the worksheet's problems
+    std::optional<std::uint32_t> seed;               // the problems are drawn from it
+    std::optional<ProblemKind> kind;                 // of that kind only
+    ProblemLevel level = ProblemLevel::Plain;        // and at that level
+    std::optional<std::string> worksheet;            // the PDF to write, instead of opening the window
+    std::vector<KindCount> sheet{{std::nullopt, 6}}; // the worksheet's problems
 };
 
 // What to print and the status to end with, instead of opening the window.

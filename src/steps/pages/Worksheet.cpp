@@ -20,7 +20,7 @@ QString Title(const WorksheetRequest &request, int problem)
     return StepsTranslation::tr("Worksheet · seed %1 · problem %2 of %3")
         .arg(request.seed)
         .arg(problem)
-        .arg(request.count);
+        .arg(request.count());
 }
 
 // The table to fill in: the header and a row an edge with its number only, with room to write in.
@@ -94,9 +94,17 @@ double AnswerBlock(QPainter &painter, double y, const Problem &problem, int numb
 
 } // namespace
 
+int WorksheetRequest::count() const
+{
+    int count = 0;
+    for (const KindCount &share : problems)
+        count += share.count;
+    return count;
+}
+
 bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
 {
-    const std::vector<Problem> problems = ProblemsOfSeed(request.seed, request.count, request.kind);
+    const std::vector<Problem> problems = ProblemsOfSeed(request.seed, request.problems, request.level);
     for (int i = 0; i < int(problems.size()); ++i) {
         if (i > 0 && !device.newPage())
             return false;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -17,8 +18,10 @@ class QPainter;
 struct WorksheetRequest
 {
     std::uint32_t seed = 0;
-    int count = 6;
-    std::optional<ProblemKind> kind;
+    std::vector<KindCount> problems{{std::nullopt, 6}};
+    ProblemLevel level = ProblemLevel::Plain;
+
+    int count() const;
 };
 
 // Paints every page onto the device, the painter open on it; false when a page could not be begun.

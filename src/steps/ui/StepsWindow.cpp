@@ -630,9 +630,10 @@ void StepsWindow::goOnFromHere()
         m_field->setFocus(Qt::OtherFocusReason);
 }
 
-void StepsWindow::setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown)
+void StepsWindow::setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown,
+                                   ProblemLevel level)
 {
-    m_source = ProblemSource{seed, kind, shown};
+    m_source = ProblemSource{seed, kind, level, shown};
     showSeed();
 }
 
@@ -710,7 +711,8 @@ bool StepsWindow::exportWorksheet(const QString &path, int count)
         seed = *m_source.seed;
         showSeed();
     }
-    return reported(path, WriteWorksheet(path, WorksheetRequest{seed, count, m_source.kind}));
+    return reported(path,
+                    WriteWorksheet(path, WorksheetRequest{seed, {{m_source.kind, count}}, m_source.level}));
 }
 
 void StepsWindow::chooseExportPng()

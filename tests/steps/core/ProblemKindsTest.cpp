@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -14,37 +16,61 @@ struct KindCase
 {
     const char *name;
     Problem problem;
-    std::set<ProblemKind> kinds; // every kind it is of
+    std::map<ProblemKind, ProblemLevel> kinds; // every kind it is of, at its level
 };
 
 constexpr GridWindow kKindsWindow{-2, -2, 4, 3};
+constexpr ProblemLevel kPlain = ProblemLevel::Plain, kTricky = ProblemLevel::Tricky;
 
 const KindCase kKindCases[] = {
-    {"CrossingTwoEdges", {kKindsWindow, {{-5, -4}, {7, 5}}}, {ProblemKind::Crossing, ProblemKind::HalfPixel}},
-    {"CrossingWithoutHalves", {kKindsWindow, {{-4, 0}, {6, 0}}}, {ProblemKind::Crossing}},
-    {"StartsInside", {kKindsWindow, {{0, 0}, {6, 1}}}, {ProblemKind::StartsInside}},
-    {"EndsInside", {kKindsWindow, {{-6, 1}, {0, 0}}}, {ProblemKind::EndsInside}},
-    {"WhollyInside", {kKindsWindow, {{0, 0}, {1, 1}}}, {ProblemKind::Inside}},
-    {"ParallelBelow", {kKindsWindow, {{-6, -5}, {8, -5}}}, {ProblemKind::ParallelOutside}},
-    {"ParallelRightOfIt", {kKindsWindow, {{6, -6}, {6, 7}}}, {ProblemKind::ParallelOutside}},
-    {"BeyondTheEnd", {kKindsWindow, {{-6, 5}, {-3, 6}}}, {ProblemKind::TBeyond}},
-    {"EntersAfterItLeaves", {kKindsWindow, {{-4, 1}, {1, 6}}}, {ProblemKind::EnterAfterLeave}},
+    {"CrossingTwoEdges",
+     {kKindsWindow, {{-5, -4}, {7, 5}}},
+     {{ProblemKind::Crossing, kPlain}, {ProblemKind::HalfPixel, kPlain}}},
+    {"CrossingWithoutHalves", {kKindsWindow, {{-4, 0}, {6, 0}}}, {{ProblemKind::Crossing, kPlain}}},
+    {"CrossingInThroughACorner", {kKindsWindow, {{-4, -4}, {6, 6}}}, {{ProblemKind::Crossing, kTricky}}},
+    {"CrossingWithAnEndOnAnEdgesLine", {kKindsWindow, {{-4, 0}, {6, 3}}}, {{ProblemKind::Crossing, kTricky}}},
+    {"StartsInside", {kKindsWindow, {{0, 0}, {6, 1}}}, {{ProblemKind::StartsInside, kPlain}}},
+    {"StartsOnTheOutline", {kKindsWindow, {{-2, 0}, {6, 2}}}, {{ProblemKind::StartsInside, kTricky}}},
+    {"EndsInside", {kKindsWindow, {{-6, 1}, {0, 0}}}, {{ProblemKind::EndsInside, kPlain}}},
+    {"WhollyInside", {kKindsWindow, {{0, 0}, {1, 1}}}, {{ProblemKind::Inside, kPlain}}},
+    {"InsideToTheOutline", {kKindsWindow, {{0, 0}, {4, 1}}}, {{ProblemKind::Inside, kTricky}}},
+    {"ParallelBelow", {kKindsWindow, {{-6, -5}, {8, -5}}}, {{ProblemKind::ParallelOutside, kPlain}}},
+    {"ParallelRightOfIt", {kKindsWindow, {{6, -6}, {6, 7}}}, {{ProblemKind::ParallelOutside, kPlain}}},
+    {"ParallelBelowEndingUnderACorner",
+     {kKindsWindow, {{-6, -5}, {4, -5}}},
+     {{ProblemKind::ParallelOutside, kTricky}}},
+    {"BeyondTheEnd", {kKindsWindow, {{-6, 5}, {-3, 6}}}, {{ProblemKind::TBeyond, kPlain}}},
+    {"EntersAfterItLeaves", {kKindsWindow, {{-5, 1}, {0, 7}}}, {{ProblemKind::EnterAfterLeave, kPlain}}},
+    {"EntersAfterItLeavesPastACorner",
+     {kKindsWindow, {{-4, 1}, {1, 6}}},
+     {{ProblemKind::EnterAfterLeave, kTricky}}},
+    {"TouchesACornerAtItsEnd", {kKindsWindow, {{6, 5}, {4, 3}}}, {{ProblemKind::EnterAfterLeave, kTricky}}},
     {"AlongTheBottomEdge",
      {kKindsWindow, {{-5, -2}, {1, -2}}},
-     {ProblemKind::AlongEdge, ProblemKind::EndsInside}},
+     {{ProblemKind::AlongEdge, kPlain}, {ProblemKind::EndsInside, kTricky}}},
+    {"AlongTheBottomEdgeCornerToCorner",
+     {kKindsWindow, {{-2, -2}, {4, -2}}},
+     {{ProblemKind::AlongEdge, kTricky}, {ProblemKind::Inside, kTricky}}},
     {"OnTheBottomEdgesLineBeyondIt",
      {kKindsWindow, {{6, -2}, {8, -2}}},
-     {ProblemKind::AlongEdge, ProblemKind::TBeyond}},
-    {"AStoredValueJustBelowAHalfIsNoHalf", {kKindsWindow, {{0, -3}, {7, 9}}}, {ProblemKind::Crossing}},
+     {{ProblemKind::AlongEdge, kTricky}, {ProblemKind::TBeyond, kTricky}}},
+    {"AStoredValueJustBelowAHalfIsNoHalf",
+     {kKindsWindow, {{0, -3}, {7, 9}}},
+     {{ProblemKind::Crossing, kPlain}}},
 };
 
-TEST(problemKinds, EachKindIsAPredicateOnThePass)
+TEST(problemKinds, EachKindAndLevelIsAPredicateOnThePass)
 {
     for (const KindCase &c : kKindCases) {
         SCOPED_TRACE(c.name);
         const ClipTrace trace = TraceProblem(c.problem);
-        for (const ProblemKind kind : kProblemKinds)
-            EXPECT_EQ(IsOfKind(trace, kind), c.kinds.count(kind) == 1) << ProblemKindName(kind);
+        for (const ProblemKind kind : kProblemKinds) {
+            const auto found = c.kinds.find(kind);
+            EXPECT_EQ(IsOfKind(trace, kind), found != c.kinds.end()) << ProblemKindName(kind);
+            for (const ProblemLevel level : {kPlain, kTricky})
+                EXPECT_EQ(IsOfKind(trace, kind, level), found != c.kinds.end() && found->second == level)
+                    << ProblemKindName(kind) << " " << ProblemLevelName(level);
+        }
     }
 }
 
@@ -54,6 +80,9 @@ TEST(problemKinds, NamesReadBack)
         EXPECT_TRUE(ProblemKindNamed(ProblemKindName(kind)) == kind) << ProblemKindName(kind);
     EXPECT_FALSE(ProblemKindNamed("Crossing"));
     EXPECT_FALSE(ProblemKindNamed(""));
+    for (const ProblemLevel level : {kPlain, kTricky})
+        EXPECT_TRUE(ProblemLevelNamed(ProblemLevelName(level)) == level) << ProblemLevelName(level);
+    EXPECT_FALSE(ProblemLevelNamed("hard"));
 }
 
 // The range mapping: every value of a small range drawn, none outside, about as often as each other;
@@ -122,6 +151,55 @@ TEST(problemKinds, ASeedGivesTheSameProblems)
     const std::vector<Problem> longer = ProblemsOfSeed(1234, 25, std::nullopt);
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(same(first[i], longer[i])) << "problem " << i + 1;
+}
+
+// A sheet holds no problem twice, even where the generator's own draws repeat one (the same window
+// and segment, or the segment the other way round); kinds by count come in their order, the first
+// kind's problems those a sheet of that kind alone begins with.
+TEST(problemKinds, ASheetHoldsNoProblemTwiceAndAMixKeepsItsOrder)
+{
+    const auto same = [](const Problem &a, const Problem &b) {
+        const GridWindow &u = a.window, &v = b.window;
+        return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
+               && ((a.segment.p1 == b.segment.p1 && a.segment.p2 == b.segment.p2)
+                   || (a.segment.p1 == b.segment.p2 && a.segment.p2 == b.segment.p1));
+    };
+    const auto repeats = [&](const std::vector<Problem> &problems) {
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                if (same(problems[i], problems[k]))
+                    return true;
+        return false;
+    };
+    // A seed whose draws repeat a problem within a full sheet (about one in two hundred do).
+    const ProblemKind kind = ProblemKind::ParallelOutside;
+    std::optional<std::uint32_t> repeating;
+    for (std::uint32_t seed = 0; seed < 1000 && !repeating; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<Problem> drawn;
+        for (int i = 0; i < kMaxWorksheetProblems; ++i)
+            drawn.push_back(DrawProblem(random, kind, ProblemLevel::Plain));
+        if (repeats(drawn))
+            repeating = seed;
+    }
+    ASSERT_TRUE(repeating) << "no seed whose draws repeat a problem";
+    const std::vector<Problem> sheet =
+        ProblemsOfSeed(*repeating, kMaxWorksheetProblems, kind, ProblemLevel::Plain);
+    ASSERT_EQ(sheet.size(), std::size_t(kMaxWorksheetProblems));
+    EXPECT_FALSE(repeats(sheet));
+    for (const Problem &p : sheet)
+        EXPECT_TRUE(IsOfKind(TraceProblem(p), kind, ProblemLevel::Plain));
+
+    const std::vector<Problem> mix =
+        ProblemsOfSeed(11, {{ProblemKind::Crossing, 3}, {ProblemKind::ParallelOutside, 2}});
+    ASSERT_EQ(mix.size(), 5u);
+    const std::vector<Problem> crossing = ProblemsOfSeed(11, 3, ProblemKind::Crossing);
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const ProblemKind expected = i < 3 ? ProblemKind::Crossing : ProblemKind::ParallelOutside;
+        EXPECT_TRUE(IsOfKind(TraceProblem(mix[i]), expected, ProblemLevel::Plain)) << "problem " << i + 1;
+        if (i < 3)
+            EXPECT_TRUE(same(mix[i], crossing[i])) << "problem " << i + 1;
+    }
 }
 
 } // namespace

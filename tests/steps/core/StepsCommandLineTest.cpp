@@ -96,6 +96,26 @@ TEST(stepsCommandLine, RefusesABadSeedKindOrCount)
          "it\n"
              + tryHelp},
         {{"--seed=1", "--seed=2"}, "cyrusbeck-steps: --seed is given twice\n" + tryHelp},
+        {{"--level=hard"}, "cyrusbeck-steps: --level: no level 'hard'; the levels are plain and tricky\n"},
+        {{"--level=tricky", "--segment=0,0,1,1"},
+         "cyrusbeck-steps: --level draws its problems at random: --window and --segment do not go with it\n"
+             + tryHelp},
+        // Kinds by count make a worksheet's count.
+        {{"--kind=crossing:3"},
+         "cyrusbeck-steps: --kind: a mix of kinds by count goes with --worksheet\n" + tryHelp},
+        {{"--worksheet=w.pdf", "--kind=crossing:3", "--count=3"},
+         "cyrusbeck-steps: --count does not go with a mix of kinds by count: their counts make the sheet's\n"
+             + tryHelp},
+        {{"--worksheet=w.pdf", "--kind=crossing:3,inside"},
+         "cyrusbeck-steps: --kind: 'inside' needs its count, as in crossing:3\n"},
+        {{"--worksheet=w.pdf", "--kind=crossing:3,"},
+         "cyrusbeck-steps: --kind: '' needs its count, as in crossing:3\n"},
+        {{"--worksheet=w.pdf", "--kind=crossing:0"},
+         "cyrusbeck-steps: --kind: crossing: '0' is not a whole number from 1 to 100\n"},
+        {{"--worksheet=w.pdf", "--kind=cross:2"},
+         "cyrusbeck-steps: --kind: no kind 'cross'; the kinds are " + kinds + "\n"},
+        {{"--worksheet=w.pdf", "--kind=crossing:60,inside:41"},
+         "cyrusbeck-steps: --kind: the counts make 101 problems; a sheet has at most 100\n"},
     };
     for (const Refused &c : cases) {
         const auto parsed = ParseStepsCommandLine(c.arguments);
@@ -127,9 +147,43 @@ TEST(stepsCommandLine, ASeedOpensItsFirstProblemAndAWorksheetIsWrittenFromIt)
     ASSERT_TRUE(std::holds_alternative<StepsStart>(worksheet));
     const StepsStart &sheet = std::get<StepsStart>(worksheet);
     EXPECT_TRUE(sheet.worksheet == std::string("sheet.pdf"));
-    EXPECT_EQ(sheet.count, 12);
+    ASSERT_EQ(sheet.sheet.size(), 1u);
+    EXPECT_EQ(sheet.sheet[0].count, 12);
+    EXPECT_FALSE(sheet.sheet[0].kind);
     EXPECT_TRUE(sheet.seed == 4294967295u);
     EXPECT_FALSE(sheet.kind);
+    EXPECT_EQ(sheet.level, ProblemLevel::Plain);
+}
+
+// A kind and a level go to the window's problems and a worksheet's; kinds by count, to a worksheet's
+// in their order.
+TEST(stepsCommandLine, AKindALevelOrKindsByCountChooseTheProblems)
+{
+    const auto tricky = ParseStepsCommandLine({"--seed=5", "--kind=inside", "--level=tricky"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(tricky));
+    const StepsStart &window = std::get<StepsStart>(tricky);
+    EXPECT_EQ(window.level, ProblemLevel::Tricky);
+    const Problem first = ProblemsOfSeed(5, 1, ProblemKind::Inside, ProblemLevel::Tricky).front();
+    ASSERT_EQ(window.segments.size(), 1u);
+    EXPECT_EQ(window.segments[0].p1, first.segment.p1);
+    EXPECT_EQ(window.segments[0].p2, first.segment.p2);
+
+    const auto one = ParseStepsCommandLine({"--worksheet=w.pdf", "--kind=inside", "--count=4"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(one));
+    const std::vector<KindCount> &oneKind = std::get<StepsStart>(one).sheet;
+    ASSERT_EQ(oneKind.size(), 1u);
+    EXPECT_TRUE(oneKind[0].kind == ProblemKind::Inside);
+    EXPECT_EQ(oneKind[0].count, 4);
+
+    const auto mixed = ParseStepsCommandLine({"--worksheet=w.pdf", "--kind=crossing:3,parallel-outside:2"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(mixed));
+    const StepsStart &sheet = std::get<StepsStart>(mixed);
+    EXPECT_FALSE(sheet.kind);
+    ASSERT_EQ(sheet.sheet.size(), 2u);
+    EXPECT_TRUE(sheet.sheet[0].kind == ProblemKind::Crossing);
+    EXPECT_EQ(sheet.sheet[0].count, 3);
+    EXPECT_TRUE(sheet.sheet[1].kind == ProblemKind::ParallelOutside);
+    EXPECT_EQ(sheet.sheet[1].count, 2);
 }
 
 TEST(stepsCommandLine, TakesTheFieldsCornersAndAListOfSegments)
@@ -169,6 +223,14 @@ TEST(stepsCommandLine, HelpAndVersion)
     std::istringstream lines(StepsHelpText());
     for (std::string line; std::getline(lines, line);)
         EXPECT_LE(Columns(line), 80u) << line;
+    // Every kind on a line of its own, with what it means.
+    for (const ProblemKind kind : kProblemKinds) {
+        const std::string line = "\n  " + std::string(ProblemKindName(kind)) + " ";
+        const std::size_t at = StepsHelpText().find(line);
+        ASSERT_NE(at, std::string::npos) << ProblemKindName(kind);
+        const std::string rest = StepsHelpText().substr(at + 1, StepsHelpText().find('\n', at + 1) - at - 1);
+        EXPECT_NE(rest.find(ProblemKindMeaning(kind)), std::string::npos) << rest;
+    }
     const auto version = ParseStepsCommandLine({"-v"});
     ASSERT_TRUE(std::holds_alternative<StepsExit>(version));
     EXPECT_EQ(std::get<StepsExit>(version).out, std::string("cyrusbeck-steps ") + ProgramVersion() + "\n");

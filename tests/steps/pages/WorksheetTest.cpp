@@ -35,7 +35,7 @@ TEST(worksheet, APageAProblemThenTheAnswerKey)
     QTemporaryDir dir;
     for (const auto &[count, keyPages] : {std::pair{3, 1}, std::pair{10, 3}}) {
         const QString path = dir.filePath(QStringLiteral("sheet-%1.pdf").arg(count));
-        ASSERT_EQ(WriteWorksheet(path, WorksheetRequest{5, count, std::nullopt}), QString());
+        ASSERT_EQ(WriteWorksheet(path, WorksheetRequest{5, {{std::nullopt, count}}}), QString());
         EXPECT_EQ(PdfPages(path), count + keyPages) << count << " problems";
     }
 }
