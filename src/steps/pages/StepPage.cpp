@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <numeric>
@@ -36,12 +37,29 @@ TextWidths Widths(const QFontMetricsF &metrics, const QString &text)
 
 } // namespace
 
+QString KeepTogether(const QString &text)
+{
+    static const QRegularExpression numbers(QStringLiteral("\\([-−0-9.,;/ ]+\\)"));
+    static const QRegularExpression operators(QStringLiteral(" (=|:=|[−+/<>≤≥≠·]) "));
+    constexpr QChar glue(0x00a0);
+    QString kept = text;
+    kept.replace(operators, QStringLiteral("\u00a0\\1\u00a0"));
+    QRegularExpressionMatchIterator found = numbers.globalMatch(kept);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        for (int i = int(match.capturedStart()); i < int(match.capturedEnd()); ++i)
+            if (kept[i] == QLatin1Char(' '))
+                kept[i] = glue;
+    }
+    return kept;
+}
+
 double ParagraphHeight(QPainter &painter, double width, const QString &text, const QFont &font)
 {
     painter.save();
     painter.setFont(font);
-    const QRectF used =
-        painter.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF used = painter.boundingRect(
+        QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, KeepTogether(text));
     painter.restore();
     return used.height();
 }
@@ -50,7 +68,8 @@ double PaintParagraph(QPainter &painter, double x, double y, double width, const
                       const QFont &font)
 {
     painter.setFont(font);
-    painter.drawText(QRectF(x, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(QRectF(x, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                     KeepTogether(text));
     return ParagraphHeight(painter, width, text, font);
 }
 
@@ -62,12 +81,23 @@ void ClearPage(QPainter &painter)
 
 void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture)
 {
+    PaintPageField(painter, base, picture, PageFieldRect().topLeft(), kPageFieldScale, 1);
+}
+
+void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture, QPointF topLeft,
+                    double scale, int oversample)
+{
     painter.save();
-    painter.translate(PageFieldRect().topLeft());
-    painter.scale(kPageFieldScale, kPageFieldScale);
+    painter.translate(topLeft);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setClipRect(kFieldRect);
-    painter.drawImage(0, 0, base);
+    if (oversample > 1)
+        painter.drawImage(QRectF(kFieldRect), base.scaled(base.size() * oversample, Qt::IgnoreAspectRatio,
+                                                          Qt::FastTransformation));
+    else
+        painter.drawImage(0, 0, base);
     PaintStepPicture(painter, picture);
     painter.restore();
 }
@@ -115,7 +145,7 @@ TableLayout LayOutTable(QPainter &painter, double width, const TableContent &tab
     std::vector<double> want(std::size_t(columns), 0), least(std::size_t(columns), 0);
     for (int c = 0; c < columns; ++c) {
         const auto take = [&](const QFontMetricsF &metrics, const QString &text) {
-            const TextWidths w = Widths(metrics, text);
+            const TextWidths w = Widths(metrics, KeepTogether(text));
             want[std::size_t(c)] = std::max(want[std::size_t(c)], w.line + 2 * kCellPadding);
             least[std::size_t(c)] = std::max(least[std::size_t(c)], w.word + 2 * kCellPadding);
         };
@@ -143,7 +173,8 @@ TableLayout LayOutTable(QPainter &painter, double width, const TableContent &tab
         double height = metrics.height();
         for (int c = 0; c < columns; ++c) {
             const QRectF room(0, 0, layout.widths[std::size_t(c)] - 2 * kCellPadding, 1e6);
-            height = std::max(height, metrics.boundingRect(room, kCellFlags, cells.value(c)).height());
+            height = std::max(height,
+                              metrics.boundingRect(room, kCellFlags, KeepTogether(cells.value(c))).height());
         }
         layout.heights.push_back(std::max(height + kCellPadding, r < 0 ? 0 : rowHeight));
     }
@@ -182,7 +213,8 @@ double PaintTable(QPainter &painter, QPointF topLeft, double width, const TableC
             painter.setPen(QPen(kPageRuleColour, 2));
             painter.drawRect(box);
             painter.setPen(Qt::black);
-            painter.drawText(box.adjusted(kCellPadding, 0, -kCellPadding, 0), kCellFlags, cells.value(c));
+            painter.drawText(box.adjusted(kCellPadding, 0, -kCellPadding, 0), kCellFlags,
+                             KeepTogether(cells.value(c)));
             x += layout.widths[std::size_t(c)];
         }
         y += height;

@@ -26,6 +26,11 @@ QRect PageFieldRect();
 void ClearPage(QPainter &painter);
 // The field at PageFieldRect: the program's picture, its pixels as squares, the marks over it.
 void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture);
+// The same with its top left at a point and at a scale, the picture kept lossless in a PDF and
+// each of its pixels given oversample × oversample pixels of its own, so that a printer's scaling
+// keeps them square.
+void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture, QPointF topLeft,
+                    double scale, int oversample);
 // A PDF of such pages: A4 upright, no margins of its own, at the page's resolution; and a painter on
 // it taking page pixels onto the paper's, whatever rounding the writer gave its page.
 void SetUpPdfPages(QPdfWriter &pdf, const QString &title);
@@ -40,6 +45,10 @@ constexpr int kPageMargin = 100;   // 12.7 mm
 constexpr int kPageTitleSize = 40; // 14.4 pt
 constexpr int kPageTextSize = 30;  // 10.8 pt
 constexpr int kPageTableSize = 28; // 10 pt
+
+// A text as a page sets it: no line breaks inside a point or vector of numbers ("(7; 6)") or around
+// a formula's operator ("W = S − V2").
+QString KeepTogether(const QString &text);
 
 // A paragraph wrapped into the width from (x, y): painted, returning its height; or only measured.
 double PaintParagraph(QPainter &painter, double x, double y, double width, const QString &text,

@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Seed %1 · problem %2</source>
-        <translation>Вариант %1 · задача %2</translation>
+        <translation>Набор %1 · задача %2</translation>
     </message>
     <message>
         <source>Right: every cell.</source>
@@ -658,15 +658,11 @@
     </message>
     <message>
         <source>Problems on the worksheet:</source>
-        <translation>Задач в листе:</translation>
-    </message>
-    <message>
-        <source>Worksheet · seed %1 · problem %2 of %3</source>
-        <translation>Лист заданий · вариант %1 · задача %2 из %3</translation>
+        <translation>Число задач на листе:</translation>
     </message>
     <message>
         <source>t_enter = __________    t_leave = __________    visible: yes / no</source>
-        <translation>t_enter&#xa0;=&#xa0;__________    t_leave&#xa0;=&#xa0;__________    виден: да / нет</translation>
+        <translation>t_enter&#xa0;=&#xa0;__________    t_leave&#xa0;=&#xa0;__________    отрезок виден: да / нет</translation>
     </message>
     <message>
         <source>The visible part from (______, ______) to (______, ______), in pixels from (______, ______) to (______, ______).</source>
@@ -678,11 +674,11 @@
     </message>
     <message>
         <source>Answer key · seed %1</source>
-        <translation>Ответы · вариант %1</translation>
+        <translation>Ответы · набор %1</translation>
     </message>
     <message>
         <source>Cyrus–Beck worksheet, seed %1</source>
-        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, вариант %1</translation>
+        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, набор %1</translation>
     </message>
     <message>
         <source>Effect:</source>
@@ -887,6 +883,58 @@
     <message>
         <source>no new file can be made in %1 (%2)</source>
         <translation>в папке %1 нельзя создать файл (%2)</translation>
+    </message>
+    <message>
+        <source>Worksheet · variant %1 · problem %2 of %3</source>
+        <translation>Лист заданий · вариант %1 · задача %2 из %3</translation>
+    </message>
+    <message>
+        <source>Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj.</source>
+        <translation>Ребро j идёт от V(j−1) к Vj, V0&#xa0;— это V4; Nj&#xa0;— его внутренняя нормаль, W&#xa0;=&#xa0;S&#xa0;−&#xa0;Vj.</translation>
+    </message>
+    <message>
+        <source>D·N and W·N are the dot products with Nj; where D·N ≠ 0, t = −W·N / D·N.</source>
+        <translation>D·N и W·N&#xa0;— скалярные произведения на Nj; если D·N ≠ 0, то t&#xa0;=&#xa0;−W·N / D·N.</translation>
+    </message>
+    <message>
+        <source>D·N &gt; 0, entering: rejected if t &gt; 1, else t_enter := t if t &gt; t_enter.</source>
+        <translation>D·N &gt; 0, вход: при t &gt; 1 отрезок отброшен, иначе t_enter := t, если t &gt; t_enter.</translation>
+    </message>
+    <message>
+        <source>D·N &lt; 0, leaving: rejected if t &lt; 0, else t_leave := t if t &lt; t_leave.</source>
+        <translation>D·N &lt; 0, выход: при t &lt; 0 отрезок отброшен, иначе t_leave := t, если t &lt; t_leave.</translation>
+    </message>
+    <message>
+        <source>D·N = 0, parallel: rejected if W·N &lt; 0 (outside), else no change.</source>
+        <translation>D·N&#xa0;=&#xa0;0, параллелен: при W·N &lt; 0 (снаружи) отрезок отброшен, иначе без изменений.</translation>
+    </message>
+    <message>
+        <source>After a rejection t_enter = 1 and t_leave = 0; the edges after it are still worked out, and may reject the segment again.</source>
+        <translation>После отбрасывания t_enter&#xa0;=&#xa0;1 и t_leave&#xa0;=&#xa0;0; следующие рёбра всё равно обрабатываются и могут отбросить отрезок снова.</translation>
+    </message>
+    <message>
+        <source>Visible if t_enter &lt; t_leave: from S + t_enter·D to S + t_leave·D.</source>
+        <translation>Отрезок виден, если t_enter &lt; t_leave: от S + t_enter·D до S + t_leave·D.</translation>
+    </message>
+    <message>
+        <source>Pixels: %1 + %2·x across, %3 − %2·y down; a half goes to the even pixel.</source>
+        <translation>Пиксели: %1 + %2·x по горизонтали, %3&#xa0;−&#xa0;%2·y по вертикали; половина округляется до чётного.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Name: ______________________________    Class: __________    Date: ______________</source>
+        <translation>Фамилия, имя: ______________________________    Класс: __________    Дата: ______________</translation>
+    </message>
+    <message>
+        <source>Clip the segment against the window by the Cyrus–Beck algorithm: fill in the table edge by edge, ticking each edge&apos;s case and action, then give t_enter, t_leave and the visible part.</source>
+        <translation>Отсеките отрезок окном по алгоритму Кируса&#xa0;— Бека: заполните таблицу по рёбрам, отмечая для каждого ребра случай и действие, затем найдите t_enter, t_leave и видимую часть.</translation>
     </message>
 </context>
 </TS>

@@ -100,11 +100,12 @@ protected:
         return p.readAllStandardOutput();
     }
 
-    static QString Text(const QString &pdf)
+    // The text as laid out on the page, or in the order it was painted (a paragraph's lines in
+    // turn, the rules beside the field too); as it copies, ligatures and all.
+    static QString Text(const QString &pdf, const char *mode = "-layout")
     {
         return QString::fromUtf8(
-                   Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
-            .normalized(QString::NormalizationForm_KC);
+            Tool(QStringLiteral("pdftotext"), {QLatin1String(mode), pdf, QStringLiteral("-")}));
     }
 };
 
@@ -145,15 +146,55 @@ TEST_F(worksheetProcess, TheSameSeedGivesTheSamePagesWithNoDisplay)
         const Problem &p = problems[std::size_t(k)];
         const ClipTrace trace = TraceProblem(p);
         SCOPED_TRACE("problem " + std::to_string(k + 1));
-        EXPECT_TRUE(page.contains(QStringLiteral("Worksheet · seed 5 · problem %1 of 3").arg(k + 1)));
+        EXPECT_TRUE(page.contains(QStringLiteral("Worksheet · variant 1 · problem %1 of 3").arg(k + 1)));
+        EXPECT_FALSE(page.contains(QStringLiteral("seed"))) << "the seed, which gives the answers away";
         for (const QString &line : GivensStatement(p.window, trace, FieldAxes{}))
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\nin: " << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("edge W D·N W·N t effect")));
         EXPECT_FALSE(page.contains(QStringLiteral("Result:")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Page %1 of 4").arg(k + 1)));
         const QString key = sheets[3].simplified();
+        EXPECT_TRUE(key.contains(QStringLiteral("Answer key · seed 5")));
+        EXPECT_TRUE(key.contains(QStringLiteral("Page 4 of 4")));
         EXPECT_TRUE(key.contains(QStringLiteral("Problem %1").arg(k + 1)));
         EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back())) << key.toStdString();
     }
+}
+
+// A problem page a student can work alone: the name line, the task, every rule the key follows,
+// the effect's boxes to tick in every row; words that copy as they read.
+TEST_F(worksheetProcess, AProblemPageStatesItsTaskAndRules)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const Run run = Steps(
+        {QStringLiteral("--worksheet=") + pdf, QStringLiteral("--count=1"), QStringLiteral("--seed=3")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString page = Text(pdf, "-raw").split(QLatin1Char('\f')).front().simplified();
+    const QString expected[] = {
+        QStringLiteral("Name: ______________________________ Class: __________ Date: ______________"),
+        QStringLiteral(
+            "Clip the segment against the window by the Cyrus–Beck algorithm: fill in the table edge "
+            "by edge, ticking each edge's case and action, then give t_enter, t_leave and the visible "
+            "part."),
+        QStringLiteral("Rules"),
+        QStringLiteral("Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj."),
+        QStringLiteral("where D·N ≠ 0, t = −W·N / D·N."),
+        QStringLiteral("D·N > 0, entering: rejected if t > 1, else t_enter := t if t > t_enter."),
+        QStringLiteral("D·N < 0, leaving: rejected if t < 0, else t_leave := t if t < t_leave."),
+        QStringLiteral("D·N = 0, parallel: rejected if W·N < 0 (outside), else no change."),
+        QStringLiteral("After a rejection t_enter = 1 and t_leave = 0;"),
+        QStringLiteral("Visible if t_enter < t_leave: from S + t_enter·D to S + t_leave·D."),
+        QStringLiteral("Pixels: 300 + 30·x across, 270 − 30·y down; a half goes to the even pixel."),
+        QStringLiteral("edge W D·N W·N t effect"),
+    };
+    for (const QString &line : expected)
+        EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\nin: " << page.toStdString();
+    const QString boxes = QStringLiteral("☐ entering ☐ leaving ☐ parallel ☐ t_enter := t ☐ t_leave := t ☐ no "
+                                         "change ☐ rejected");
+    EXPECT_EQ(page.count(boxes), 4) << "a row of boxes an edge";
+    for (const QChar ligature : {QChar(0xfb00), QChar(0xfb01), QChar(0xfb02)})
+        EXPECT_FALSE(page.contains(ligature)) << page.toStdString();
 }
 
 // Each run is a shell line, the program as $0 and an empty folder as $1: what it writes where it
@@ -213,11 +254,11 @@ TEST_F(worksheetProcess, WhilePractisingASheetHasASeedOfItsOwn)
     window.setPractising(true);
     ASSERT_TRUE(window.exportWorksheet(practising, 1));
     const QString text = Text(practising);
-    EXPECT_FALSE(text.contains(QStringLiteral("seed 7 "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Worksheet · seed "))) << "its own seed, stated";
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("seed 7\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Answer key · seed "))) << "its own seed, stated";
     window.setPractising(false);
     ASSERT_TRUE(window.exportWorksheet(viewing, 1));
-    EXPECT_TRUE(Text(viewing).contains(QStringLiteral("Worksheet · seed 7 · problem 1 of 1")));
+    EXPECT_TRUE(Text(viewing).contains(QRegularExpression(QStringLiteral("Answer key · seed 7\\b"))));
 }
 
 } // namespace
