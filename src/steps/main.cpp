@@ -58,20 +58,28 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
     QApplication app(argc, argv);
     QTranslator own, qt;
     InstallTranslations(own, qt);
+    const KeyPlace key = start.noKey ? KeyPlace::LeftOut
+                         : start.key ? KeyPlace::OwnFile
+                                     : KeyPlace::AfterTheSheets;
     const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.sheet,
-                                   start.level};
+                                   start.level, start.variants, key};
     // A name whose bytes are not in the system's encoding would be written under another name.
-    const QByteArray name(start.worksheet->c_str());
-    const QString path = QFile::decodeName(name);
-    if (QFile::encodeName(path) != name) {
-        std::fprintf(stderr,
-                     "cyrusbeck-steps: --worksheet: the file name is not valid in this system's encoding\n");
+    const auto fileName = [](const char *option, const std::string &bytes) -> std::optional<QString> {
+        const QByteArray name(bytes.c_str());
+        const QString path = QFile::decodeName(name);
+        if (QFile::encodeName(path) == name)
+            return path;
+        std::fprintf(stderr, "cyrusbeck-steps: %s: the file name is not valid in this system's encoding\n",
+                     option);
+        return std::nullopt;
+    };
+    const std::optional<QString> path = fileName("--worksheet", *start.worksheet);
+    const std::optional<QString> keyPath = start.key ? fileName("--key", *start.key) : QString();
+    if (!path || !keyPath)
         return 2;
-    }
-    const QString failure = WriteWorksheet(path, request);
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "cyrusbeck-steps: cannot write %s: %s\n", start.worksheet->c_str(),
-                     failure.toLocal8Bit().constData());
+    if (const std::optional<WriteFailure> failure = WriteWorksheet(*path, request, *keyPath)) {
+        std::fprintf(stderr, "cyrusbeck-steps: cannot write %s: %s\n",
+                     QFile::encodeName(failure->path).constData(), failure->reason.toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -52,6 +52,15 @@ double ExactPixelValue(const ClipTrace &trace, bool start, bool vertical, FieldA
     return double(f.numerator) / double(f.denominator);
 }
 
+std::vector<int> AcceptedPixels(const Fraction &exactPixel, const PixelValue &pixel)
+{
+    if (exactPixel.denominator == 2 && pixel.value != Extended(double(exactPixel.numerator) / 2)) {
+        const int below = int((exactPixel.numerator - 1) / 2); // exact: the numerator is odd
+        return {below, below + 1};
+    }
+    return {pixel.pixel};
+}
+
 double StoredValue(const Fraction &f)
 {
     return ToDouble(Extended(double(f.numerator)) / Extended(double(f.denominator)));

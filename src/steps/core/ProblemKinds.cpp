@@ -273,3 +273,18 @@ std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional
 {
     return ProblemsOfSeed(seed, {KindCount{kind, count}}, level);
 }
+
+std::vector<std::vector<Problem>> VariantsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
+                                                 int variants, ProblemLevel level)
+{
+    std::vector<KindCount> all;
+    for (int v = 0; v < variants; ++v)
+        all.insert(all.end(), mix.begin(), mix.end());
+    const std::vector<Problem> problems = ProblemsOfSeed(seed, all, level);
+    const std::size_t count = variants > 0 ? problems.size() / std::size_t(variants) : 0;
+    std::vector<std::vector<Problem>> sheets;
+    for (std::size_t v = 0; v < std::size_t(variants); ++v)
+        sheets.emplace_back(problems.begin() + std::ptrdiff_t(v * count),
+                            problems.begin() + std::ptrdiff_t((v + 1) * count));
+    return sheets;
+}

@@ -73,3 +73,10 @@ std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCo
                                     ProblemLevel level = ProblemLevel::Plain);
 std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind,
                                     ProblemLevel level = ProblemLevel::Plain);
+
+// A class set: sheets of the mix, one a student, numbered from 1. Variant v holds the seed's problems
+// after those of the variants before it, so that no problem comes twice in the set and a variant
+// is the same whatever the number of variants after it.
+constexpr int kMaxVariants = 50;
+std::vector<std::vector<Problem>> VariantsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
+                                                 int variants, ProblemLevel level = ProblemLevel::Plain);

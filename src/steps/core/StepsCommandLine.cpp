@@ -90,27 +90,32 @@ std::variant<std::vector<KindCount>, StepsExit> ReadKinds(const std::string &tex
 // The command line as given: each option's text, not yet read.
 struct Given
 {
-    std::optional<std::string> window, seed, kind, level, worksheet, count;
+    std::optional<std::string> window, seed, kind, level, worksheet, count, variants, key;
     std::vector<std::string> segments;
-    bool help = false, version = false, practice = false;
+    bool help = false, version = false, practice = false, noKey = false;
 };
 
 std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &arguments)
 {
     static const std::vector<OptionSpec> table{
-        {"window", true}, {"segment", true},   {"practice", false}, {"seed", true},  {"kind", true},
-        {"level", true},  {"worksheet", true}, {"count", true},     {"help", false}, {"version", false},
+        {"window", true},  {"segment", true},   {"practice", false}, {"seed", true},     {"kind", true},
+        {"level", true},   {"worksheet", true}, {"count", true},     {"variants", true}, {"key", true},
+        {"no-key", false}, {"help", false},     {"version", false},
     };
     const auto options = ReadOptions(arguments, table);
     if (const UsageError *error = std::get_if<UsageError>(&options))
         return Refuse(error->message, true);
     Given given;
     const std::pair<const char *, std::optional<std::string> *> once[] = {
-        {"window", &given.window}, {"seed", &given.seed},           {"kind", &given.kind},
-        {"level", &given.level},   {"worksheet", &given.worksheet}, {"count", &given.count},
+        {"window", &given.window},       {"seed", &given.seed},
+        {"kind", &given.kind},           {"level", &given.level},
+        {"worksheet", &given.worksheet}, {"count", &given.count},
+        {"variants", &given.variants},   {"key", &given.key},
     };
-    const std::pair<const char *, bool *> flags[] = {
-        {"practice", &given.practice}, {"help", &given.help}, {"version", &given.version}};
+    const std::pair<const char *, bool *> flags[] = {{"practice", &given.practice},
+                                                     {"help", &given.help},
+                                                     {"version", &given.version},
+                                                     {"no-key", &given.noKey}};
     for (const GivenOption &option : std::get<std::vector<GivenOption>>(options)) {
         if (option.name == "segment")
             given.segments.push_back(*option.value);
@@ -127,6 +132,33 @@ std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &argumen
         }
     }
     return given;
+}
+
+// A worksheet's variants and its key: a refusal, or nothing.
+std::optional<StepsExit> ReadClassSet(const Given &given, StepsStart &start)
+{
+    for (const auto &[name, given_] :
+         {std::pair{"--variants", bool(given.variants)}, std::pair{"--key", bool(given.key)},
+          std::pair{"--no-key", given.noKey}})
+        if (given_ && !given.worksheet)
+            return Refuse(std::string(name) + " goes with --worksheet", true);
+    if (given.variants) {
+        const std::optional<std::int64_t> variants = WholeNumber(*given.variants, 1, kMaxVariants);
+        if (!variants)
+            return Refuse("--variants: '" + *given.variants + "' is not a whole number from 1 to "
+                              + std::to_string(kMaxVariants),
+                          false);
+        start.variants = int(*variants);
+    }
+    if (given.key && given.noKey)
+        return Refuse("--key and --no-key do not go together", true);
+    if (given.key && given.key->empty())
+        return Refuse("--key needs the name of the PDF file to write", true);
+    if (given.key && given.worksheet && *given.key == *given.worksheet)
+        return Refuse("--key: the key needs a file of its own, not the worksheet's", false);
+    start.key = given.key;
+    start.noKey = given.noKey;
+    return std::nullopt;
 }
 
 // The problems drawn at random: the seed, the kind and the worksheet's count; a refusal, or nothing.
@@ -183,7 +215,7 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
                       true);
     if (given.worksheet && given.worksheet->empty())
         return Refuse("--worksheet needs the name of the PDF file to write", true);
-    return std::nullopt;
+    return ReadClassSet(given, start);
 }
 
 // The window and the segments typed on the command line, or the worked example's; a refusal, or
@@ -268,7 +300,7 @@ std::string StepsHelpText()
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
            "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--level=LEVEL] [--practice]\n"
            "  or:  cyrusbeck-steps --worksheet=FILE.pdf [--count=N] [--seed=N] [--kind=KIND]\n"
-           "                       [--level=LEVEL]\n"
+           "                       [--level=LEVEL] [--variants=N] [--key=FILE.pdf|--no-key]\n"
            "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
            "the field with each edge's inner normal and the point where the segment's line\n"
            "meets it, the parameter line with t_enter and t_leave narrowing, and the table\n"
@@ -306,6 +338,14 @@ std::string StepsHelpText()
              "  --count=N              the worksheet's problems, 1 to "
            + n(kMaxWorksheetProblems)
            + " (6 unless given)\n"
+             "  --variants=N           a class set: N sheets, 1 to "
+           + n(kMaxVariants)
+           + ", one a student, each of\n"
+             "                         its own problems, numbered from 1 and the same for\n"
+             "                         the same seed\n"
+             "  --key=FILE.pdf         write the answer key to a file of its own; both files\n"
+             "                         are written whole or neither is\n"
+             "  --no-key               leave the answer key out\n"
              "  -h, --help             print this help and exit\n"
              "  -v, --version          print the version and exit\n"
              "An option's value may also follow it as the next argument: --window "

@@ -1,6 +1,7 @@
 // cyrusbeck-steps' command line: --window=L,B,R,T and --segment=x1,y1,x2,y2 (repeatable: the
 // segments to step through), or problems drawn from --seed of a --kind at a --level; --practice;
-// and --worksheet=FILE with --count or a mix of kinds by count, written with no window. Read with the pieces
+// and --worksheet=FILE with --count or a mix of kinds by count, --variants and where the key goes
+// (--key=FILE, --no-key), written with no window. Read with the pieces
 // cyrusbeck-trace reads with, and held to what the field shows. Pure C++.
 #pragma once
 
@@ -23,6 +24,9 @@ struct StepsStart
     ProblemLevel level = ProblemLevel::Plain;        // and at that level
     std::optional<std::string> worksheet;            // the PDF to write, instead of opening the window
     std::vector<KindCount> sheet{{std::nullopt, 6}}; // the worksheet's problems
+    int variants = 1;                                // sheets, one a student
+    std::optional<std::string> key;                  // the answer key's own PDF, else after the sheets
+    bool noKey = false;                              // no answer key at all
 };
 
 // What to print and the status to end with, instead of opening the window.

@@ -7,9 +7,24 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QIODevice;
 
 // write fills the device and says whether it could. The reason it failed, or an empty string once
 // the file stands whole under its name.
 QString WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// Several files that belong together (a worksheet and its key): every one written whole, or none
+// of them left under its name. The first that failed and why, or nothing.
+struct FileWrite
+{
+    QString path;
+    std::function<bool(QIODevice &)> write;
+};
+struct WriteFailure
+{
+    QString path, reason;
+};
+std::optional<WriteFailure> WriteWholeFiles(const std::vector<FileWrite> &files);

@@ -5,9 +5,11 @@
 #include "steps/picture/PixelFont.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/picture/ViewColours.h"
+#include "steps/words/EndWords.h"
 #include "steps/words/PracticeWords.h"
 #include "steps/words/Statements.h"
 #include "steps/words/StepsTranslation.h"
+#include "steps/words/TableWords.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,17 +25,20 @@ constexpr int kSheetFieldOversample = 3; // each field pixel 3 × 3 image pixels
 constexpr int kRulesSize = 24;
 constexpr int kFooterSize = 24;
 
-QString Title(const WorksheetRequest &request, int problem)
+QString Title(const WorksheetRequest &request, int variant, int problem)
 {
     return StepsTranslation::tr("Worksheet · variant %1 · problem %2 of %3")
-        .arg(1)
+        .arg(variant)
         .arg(problem)
         .arg(request.count());
 }
 
 QString KeyTitle(const WorksheetRequest &request)
 {
-    return StepsTranslation::tr("Answer key · seed %1").arg(request.seed);
+    return request.variants == 1 ? StepsTranslation::tr("Answer key · seed %1").arg(request.seed)
+                                 : StepsTranslation::tr("Answer key · seed %1 · variants 1 to %2")
+                                       .arg(request.seed)
+                                       .arg(request.variants);
 }
 
 // The effect as practice asks it: a box to tick for each case, and for each action, on three lines.
@@ -101,18 +106,18 @@ void PaintRules(QPainter &painter, double x, double y, double width, double heig
     painter.restore();
 }
 
-void PaintFooter(QPainter &painter, int page, int pages)
+void PaintFooter(QPainter &painter, const QString &footer)
 {
     painter.save();
     painter.setFont(PixelFont(kFooterSize));
     const QRectF line(kPageMargin, kPageSize.height() - kPageMargin / 2 - kFooterSize,
                       kPageSize.width() - 2 * kPageMargin, 2 * kFooterSize);
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
-                     StepsTranslation::tr("Page %1 of %2").arg(page).arg(pages));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, footer);
     painter.restore();
 }
 
-void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int number, const Problem &problem)
+void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int variant, int number,
+                      const Problem &problem)
 {
     const BasePicture base = DrawBasePicture(problem, false);
     const FieldAxes axes = base.axes();
@@ -124,7 +129,8 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int nu
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
     const QFont text = PixelFont(kPageTextSize);
     double y = kPageMargin;
-    y += PaintParagraph(painter, left, y, width, Title(request, number), PixelFont(kPageTitleSize, true))
+    y += PaintParagraph(painter, left, y, width, Title(request, variant, number),
+                        PixelFont(kPageTitleSize, true))
          + kGap;
     y += PaintParagraph(painter, left, y, width,
                         StepsTranslation::tr("Name: ______________________________    Class: __________    "
@@ -163,14 +169,26 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int nu
         text);
 }
 
-// One problem of the answer key at y: its heading, the window and segment, the full table and the
-// result; returns its height. paint false only measures it.
-double AnswerBlock(QPainter &painter, double y, const Problem &problem, int number, bool paint)
+// The kinds a problem is of, by the names --kind takes.
+QString KindsText(const ClipTrace &trace)
+{
+    QStringList kinds;
+    for (const ProblemKind kind : kProblemKinds)
+        if (IsOfKind(trace, kind))
+            kinds << QString::fromLatin1(ProblemKindName(kind));
+    return kinds.join(QStringLiteral(", "));
+}
+
+// One problem of the answer key at y: its heading with its kinds, the window and segment, the full
+// table, the result and the pixels before rounding; returns its height. paint false only measures it.
+double AnswerBlock(QPainter &painter, double y, const Problem &problem, int variant, int number, bool paint)
 {
     const ClipTrace trace = TraceProblem(problem);
+    const FieldAxes axes{};
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;
-    const QStringList statement = SegmentStatement(problem.window, trace, FieldAxes{});
-    const QString heading = StepsTranslation::tr("Problem %1").arg(number);
+    const QStringList statement = SegmentStatement(problem.window, trace, axes);
+    const QString heading =
+        StepsTranslation::tr("Variant %1 · problem %2 · %3").arg(variant).arg(number).arg(KindsText(trace));
     const TableContent table = PassTable(trace, 0, EdgeCount(trace));
     const QFont bold = PixelFont(kPageTextSize, true), text = PixelFont(kPageTextSize),
                 cells = PixelFont(kPageTableSize);
@@ -187,30 +205,124 @@ double AnswerBlock(QPainter &painter, double y, const Problem &problem, int numb
                : TableHeight(painter, width, table, cells);
     h += 10;
     paragraph(statement[2], text);
+    if (trace.visible())
+        paragraph(StepsTranslation::tr("Pixels before rounding: from %1 to %2.")
+                      .arg(ExactPixelText(trace, true, axes), ExactPixelText(trace, false, axes)),
+                  text);
     return h;
 }
 
-// The answer key's pages: the problems each page holds, as many as fit below its heading.
-std::vector<std::vector<int>> KeyPages(QPainter &painter, const WorksheetRequest &request,
-                                       const std::vector<Problem> &problems)
+// The results of every variant, a row a problem, for marking at a glance.
+TableContent ResultsTable(const std::vector<std::vector<Problem>> &variants)
+{
+    TableContent table;
+    table.header = {StepsTranslation::tr("variant"),  StepsTranslation::tr("problem"),
+                    StepsTranslation::tr("kind"),     QStringLiteral("t_enter"),
+                    QStringLiteral("t_leave"),        StepsTranslation::tr("visible part"),
+                    StepsTranslation::tr("in pixels")};
+    table.shares = {0.07, 0.08, 0.21, 0.08, 0.08, 0.24, 0.24};
+    const FieldAxes axes{};
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        for (std::size_t k = 0; k < variants[v].size(); ++k) {
+            const ClipTrace trace = TraceProblem(variants[v][k]);
+            const int n = EdgeCount(trace);
+            const bool visible = trace.visible();
+            const auto part = [&](QString start, QString end) {
+                return visible ? start + QStringLiteral(" – ") + end : StepsTranslation::tr("not visible");
+            };
+            table.rows.push_back(
+                {QString::number(v + 1), QString::number(k + 1), KindsText(trace),
+                 RangeFraction(trace, n, true), RangeFraction(trace, n, false),
+                 part(VisibleEndText(trace, true), VisibleEndText(trace, false)),
+                 visible ? part(AcceptedPixelText(trace, true, axes), AcceptedPixelText(trace, false, axes))
+                         : QString()});
+        }
+    }
+    return table;
+}
+
+// The answer key laid out on its pages below their heading: the results table's rows as they fit,
+// then the problems' blocks.
+struct KeyPage
+{
+    TableContent results;                    // no rows where the page holds none
+    std::vector<std::pair<int, int>> blocks; // variant and problem, from 0
+};
+
+std::vector<KeyPage> LayOutKey(QPainter &painter, const WorksheetRequest &request,
+                               const std::vector<std::vector<Problem>> &variants)
 {
     const double width = kPageSize.width() - 2 * kPageMargin;
     const double top = kPageMargin
                        + ParagraphHeight(painter, width, KeyTitle(request), PixelFont(kPageTitleSize, true))
                        + 28;
     const double bottom = kPageSize.height() - kPageMargin;
-    std::vector<std::vector<int>> pages{{}};
+    const QFont cells = PixelFont(kPageTableSize);
+    const TableContent results = ResultsTable(variants);
+    TableContent header = results;
+    header.rows.clear();
+    const double headerHeight = TableHeight(painter, width, header, cells);
+
+    std::vector<KeyPage> pages(1);
     double y = top;
-    for (int i = 0; i < int(problems.size()); ++i) {
-        const double height = AnswerBlock(painter, y, problems[std::size_t(i)], i + 1, false);
-        if (!pages.back().empty() && y + height > bottom) {
-            pages.emplace_back();
-            y = top;
+    const auto newPage = [&] {
+        pages.emplace_back();
+        y = top;
+    };
+    for (const QStringList &row : results.rows) {
+        TableContent one = header;
+        one.rows = {row};
+        const double height = TableHeight(painter, width, one, cells) - headerHeight;
+        if (pages.back().results.rows.empty()) {
+            if (y + headerHeight + height > bottom && y > top)
+                newPage();
+            pages.back().results = header;
+            y += headerHeight;
+        } else if (y + height > bottom) {
+            newPage();
+            pages.back().results = header;
+            y += headerHeight;
         }
-        pages.back().push_back(i);
-        y += height + kProblemGap;
+        pages.back().results.rows.push_back(row);
+        y += height;
+    }
+    y += kProblemGap;
+    for (int v = 0; v < int(variants.size()); ++v) {
+        for (int k = 0; k < int(variants[std::size_t(v)].size()); ++k) {
+            const double height =
+                AnswerBlock(painter, y, variants[std::size_t(v)][std::size_t(k)], v + 1, k + 1, false);
+            if (y > top && y + height > bottom)
+                newPage();
+            pages.back().blocks.emplace_back(v, k);
+            y += height + kProblemGap;
+        }
     }
     return pages;
+}
+
+bool PaintKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+              const std::vector<std::vector<Problem>> &variants, bool onNewPage)
+{
+    const std::vector<KeyPage> pages = LayOutKey(painter, request, variants);
+    const double width = kPageSize.width() - 2 * kPageMargin;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if ((p > 0 || onNewPage) && !device.newPage())
+            return false;
+        ClearPage(painter);
+        double y = kPageMargin;
+        y +=
+            PaintParagraph(painter, kPageMargin, y, width, KeyTitle(request), PixelFont(kPageTitleSize, true))
+            + 28;
+        if (!pages[p].results.rows.empty())
+            y += PaintTable(painter, QPointF(kPageMargin, y), width, pages[p].results,
+                            PixelFont(kPageTableSize))
+                 + kProblemGap;
+        for (const auto &[v, k] : pages[p].blocks)
+            y += AnswerBlock(painter, y, variants[std::size_t(v)][std::size_t(k)], v + 1, k + 1, true)
+                 + kProblemGap;
+        PaintFooter(painter, StepsTranslation::tr("Answer key · page %1 of %2").arg(p + 1).arg(pages.size()));
+    }
+    return true;
 }
 
 } // namespace
@@ -223,43 +335,54 @@ int WorksheetRequest::count() const
     return count;
 }
 
-bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
+std::vector<std::vector<Problem>> WorksheetRequest::sheets() const
 {
-    const std::vector<Problem> problems = ProblemsOfSeed(request.seed, request.problems, request.level);
-    const std::vector<std::vector<int>> keyPages = KeyPages(painter, request, problems);
-    const int pages = int(problems.size() + keyPages.size());
-    int page = 0;
-    for (int i = 0; i < int(problems.size()); ++i) {
-        if (page > 0 && !device.newPage())
-            return false;
-        PaintProblemPage(painter, request, i + 1, problems[std::size_t(i)]);
-        PaintFooter(painter, ++page, pages);
-    }
-    // The answer key, as many problems a page as fit, its heading on every page.
-    const double width = kPageSize.width() - 2 * kPageMargin;
-    for (const std::vector<int> &onPage : keyPages) {
-        if (page > 0 && !device.newPage())
-            return false;
-        ClearPage(painter);
-        double y = kPageMargin;
-        y +=
-            PaintParagraph(painter, kPageMargin, y, width, KeyTitle(request), PixelFont(kPageTitleSize, true))
-            + 28;
-        for (const int i : onPage)
-            y += AnswerBlock(painter, y, problems[std::size_t(i)], i + 1, true) + kProblemGap;
-        PaintFooter(painter, ++page, pages);
-    }
-    return true;
+    return VariantsOfSeed(seed, problems, variants, level);
 }
 
-QString WriteWorksheet(const QString &path, const WorksheetRequest &request)
+bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
 {
-    return WriteWholeFile(path, [&request](QIODevice &file) {
-        QPdfWriter pdf(&file);
-        SetUpPdfPages(pdf, StepsTranslation::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed));
-        QPainter painter(&pdf);
-        ScaleToPdfPage(painter, pdf);
-        const bool painted = PaintWorksheet(pdf, painter, request);
-        return painter.end() && painted;
-    });
+    const std::vector<std::vector<Problem>> variants = request.sheets();
+    bool first = true;
+    for (int v = 0; v < int(variants.size()); ++v) {
+        const std::vector<Problem> &sheet = variants[std::size_t(v)];
+        for (int k = 0; k < int(sheet.size()); ++k) {
+            if (!first && !device.newPage())
+                return false;
+            first = false;
+            PaintProblemPage(painter, request, v + 1, k + 1, sheet[std::size_t(k)]);
+            PaintFooter(
+                painter,
+                StepsTranslation::tr("Variant %1 · page %2 of %3").arg(v + 1).arg(k + 1).arg(sheet.size()));
+        }
+    }
+    return request.key != KeyPlace::AfterTheSheets || PaintKey(device, painter, request, variants, !first);
+}
+
+bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
+{
+    return PaintKey(device, painter, request, request.sheets(), false);
+}
+
+std::optional<WriteFailure> WriteWorksheet(const QString &path, const WorksheetRequest &request,
+                                           const QString &keyPath)
+{
+    const auto pdf = [&request](const QString &title, auto paint) {
+        return [&request, title, paint](QIODevice &file) {
+            QPdfWriter writer(&file);
+            SetUpPdfPages(writer, title);
+            QPainter painter(&writer);
+            ScaleToPdfPage(painter, writer);
+            const bool painted = paint(writer, painter, request);
+            return painter.end() && painted;
+        };
+    };
+    std::vector<FileWrite> files{
+        {path, pdf(StepsTranslation::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed), PaintWorksheet)}};
+    if (request.key == KeyPlace::OwnFile)
+        files.push_back(
+            {keyPath,
+             pdf(StepsTranslation::tr("Cyrus–Beck worksheet, seed %1: the answer key").arg(request.seed),
+                 PaintAnswerKey)});
+    return WriteWholeFiles(files);
 }

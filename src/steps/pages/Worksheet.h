@@ -4,6 +4,7 @@
 // t_leave and the visible part in grid units and pixels.
 #pragma once
 
+#include "WholeFile.h"
 #include "steps/core/ProblemKinds.h"
 
 #include <QString>
@@ -15,17 +16,27 @@
 class QPagedPaintDevice;
 class QPainter;
 
+// Where the answer key goes: after the sheets, in a file of its own, or nowhere.
+enum class KeyPlace { AfterTheSheets, OwnFile, LeftOut };
+
 struct WorksheetRequest
 {
     std::uint32_t seed = 0;
-    std::vector<KindCount> problems{{std::nullopt, 6}};
+    std::vector<KindCount> problems{{std::nullopt, 6}}; // a sheet's
     ProblemLevel level = ProblemLevel::Plain;
+    int variants = 1; // sheets, one a student
+    KeyPlace key = KeyPlace::AfterTheSheets;
 
-    int count() const;
+    int count() const; // a sheet's problems
+    std::vector<std::vector<Problem>> sheets() const;
 };
 
-// Paints every page onto the device, the painter open on it; false when a page could not be begun.
+// Paints every sheet onto the device, the painter open on it, and the key after them where it goes
+// there; or the key alone. False when a page could not be begun.
 bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request);
+bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request);
 
-// Writes the worksheet to a PDF file, whole or not at all: the reason it failed, or an empty string.
-QString WriteWorksheet(const QString &path, const WorksheetRequest &request);
+// Writes the sheets to a PDF file, and the key to one of its own where it goes there: every file
+// whole, or none of them. The file that failed and why, or nothing.
+std::optional<WriteFailure> WriteWorksheet(const QString &path, const WorksheetRequest &request,
+                                           const QString &keyPath = QString());

@@ -414,11 +414,11 @@ CellVerdict CheckPixel(const std::string &text, const EndCoordinate &c, const En
     if (!a.whole)
         return Wrong(Mistake::NotWhole);
     const Fraction exactPixel = ExactPixel(c.exact, c.vertical, axes);
-    const bool half = exactPixel.denominator == 2;
-    const bool missedHalf = half && c.pixel.value != Extended(double(exactPixel.numerator) / 2);
-    const double below = double((exactPixel.numerator - 1) / 2); // exact: the numerator is odd
-    if (a.value == c.pixel.pixel || (missedHalf && (a.value == below || a.value == below + 1)))
+    const std::vector<int> accepted = AcceptedPixels(exactPixel, c.pixel);
+    if (std::find(accepted.begin(), accepted.end(), a.value) != accepted.end())
         return Right();
+    const bool half = exactPixel.denominator == 2;
+    const double below = double((exactPixel.numerator - 1) / 2); // exact: the numerator is odd
     if (half && (a.value == below || a.value == below + 1))
         return Wrong(Mistake::HalfToEven);
     return Wrong(a.value == other.pixel.pixel ? Mistake::EndsSwapped : Mistake::Givens);

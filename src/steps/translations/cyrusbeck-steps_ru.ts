@@ -669,10 +669,6 @@
         <translation>Видимая часть от (______; ______) до (______; ______), в пикселях от (______; ______) до (______; ______).</translation>
     </message>
     <message>
-        <source>Problem %1</source>
-        <translation>Задача %1</translation>
-    </message>
-    <message>
         <source>Answer key · seed %1</source>
         <translation>Ответы · набор %1</translation>
     </message>
@@ -925,16 +921,76 @@
         <translation>Правила</translation>
     </message>
     <message>
-        <source>Page %1 of %2</source>
-        <translation>Страница %1 из %2</translation>
-    </message>
-    <message>
         <source>Name: ______________________________    Class: __________    Date: ______________</source>
         <translation>Фамилия, имя: ______________________________    Класс: __________    Дата: ______________</translation>
     </message>
     <message>
         <source>Clip the segment against the window by the Cyrus–Beck algorithm: fill in the table edge by edge, ticking each edge&apos;s case and action, then give t_enter, t_leave and the visible part.</source>
         <translation>Отсеките отрезок окном по алгоритму Кируса&#xa0;— Бека: заполните таблицу по рёбрам, отмечая для каждого ребра случай и действие, затем найдите t_enter, t_leave и видимую часть.</translation>
+    </message>
+    <message>
+        <source>Answer key · seed %1 · variants 1 to %2</source>
+        <translation>Ответы · набор %1 · варианты 1–%2</translation>
+    </message>
+    <message>
+        <source>Variant %1 · problem %2 · %3</source>
+        <translation>Вариант %1 · задача %2 · %3</translation>
+    </message>
+    <message>
+        <source>Pixels before rounding: from %1 to %2.</source>
+        <translation>Пиксели до округления: от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>variant</source>
+        <translation>вариант</translation>
+    </message>
+    <message>
+        <source>problem</source>
+        <translation>задача</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>Answer key · page %1 of %2</source>
+        <translation>Ответы · страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Variant %1 · page %2 of %3</source>
+        <translation>Вариант %1 · страница %2 из %3</translation>
+    </message>
+    <message>
+        <source>Cyrus–Beck worksheet, seed %1: the answer key</source>
+        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, набор %1, ответы</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Export Answer Key</source>
+        <translation>Экспорт ответов</translation>
+    </message>
+    <message>
+        <source>after the sheets</source>
+        <translation>после листов заданий</translation>
+    </message>
+    <message>
+        <source>in a file of its own</source>
+        <translation>в отдельном файле</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>не нужны</translation>
+    </message>
+    <message>
+        <source>Variants, a sheet a student:</source>
+        <translation>Число вариантов (по листу на ученика):</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Ответы:</translation>
     </message>
 </context>
 </TS>

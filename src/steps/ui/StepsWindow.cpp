@@ -7,6 +7,7 @@
 #include "ProblemInput.h"
 #include "StepNavigation.h"
 #include "StepTable.h"
+#include "WorksheetDialog.h"
 #include "steps/pages/StepExports.h"
 #include "steps/pages/Worksheet.h"
 #include "steps/words/PracticeWords.h"
@@ -15,8 +16,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -700,7 +702,8 @@ bool StepsWindow::exportPdf(const QString &path)
                                        [&](int i) { return frameAt(places[std::size_t(i)]); }));
 }
 
-bool StepsWindow::exportWorksheet(const QString &path, int count)
+bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, KeyPlace key,
+                                  const QString &keyPath)
 {
     // While practising, a seed of its own, which the sheet states: the seed being practised, and
     // the problem on the screen, stay unanswered.
@@ -711,8 +714,9 @@ bool StepsWindow::exportWorksheet(const QString &path, int count)
         seed = *m_source.seed;
         showSeed();
     }
-    return reported(path,
-                    WriteWorksheet(path, WorksheetRequest{seed, {{m_source.kind, count}}, m_source.level}));
+    const WorksheetRequest request{seed, {{m_source.kind, count}}, m_source.level, variants, key};
+    const std::optional<WriteFailure> failure = WriteWorksheet(path, request, keyPath);
+    return reported(failure ? failure->path : path, failure ? failure->reason : QString());
 }
 
 void StepsWindow::chooseExportPng()
@@ -740,17 +744,25 @@ void StepsWindow::chooseExportPdf()
 
 void StepsWindow::chooseExportWorksheet()
 {
-    bool ok = false;
-    const int count = QInputDialog::getInt(this, StepsTranslation::tr("Export Worksheet"),
-                                           StepsTranslation::tr("Problems on the worksheet:"), 6, 1,
-                                           kMaxWorksheetProblems, 1, &ok);
-    if (!ok)
+    WorksheetDialog choices(this);
+    if (choices.exec() != QDialog::Accepted)
         return;
     const QString path = QFileDialog::getSaveFileName(this, StepsTranslation::tr("Export Worksheet"),
                                                       QStringLiteral("cyrusbeck-worksheet.pdf"),
                                                       StepsTranslation::tr("PDF documents (*.pdf)"));
-    if (!path.isEmpty())
-        exportWorksheet(path, count);
+    if (path.isEmpty())
+        return;
+    QString keyPath;
+    if (choices.key() == KeyPlace::OwnFile) {
+        const QFileInfo sheets(path);
+        keyPath = QFileDialog::getSaveFileName(
+            this, StepsTranslation::tr("Export Answer Key"),
+            sheets.dir().filePath(sheets.completeBaseName() + QStringLiteral("-key.pdf")),
+            StepsTranslation::tr("PDF documents (*.pdf)"));
+        if (keyPath.isEmpty())
+            return;
+    }
+    exportWorksheet(path, choices.count(), choices.variants(), choices.key(), keyPath);
 }
 
 bool StepsWindow::reported(const QString &path, const QString &failure)

@@ -7,6 +7,7 @@
 
 #include "steps/core/Problem.h"
 #include "steps/core/ProblemSource.h"
+#include "steps/pages/Worksheet.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/practice/Practice.h"
 #include "steps/practice/PracticeRecord.h"
@@ -85,8 +86,10 @@ public:
     // then the overview (in practice, the steps up to the one being worked).
     bool exportPng(const QString &path);
     bool exportPdf(const QString &path);
-    // A worksheet of the seed's problems (of the kind), written whole or not at all.
-    bool exportWorksheet(const QString &path, int count);
+    // A worksheet of the seed's problems (of the kind and level): count problems a sheet, so many
+    // sheets, the key where asked; every file written whole or none of them.
+    bool exportWorksheet(const QString &path, int count, int variants = 1,
+                         KeyPlace key = KeyPlace::AfterTheSheets, const QString &keyPath = QString());
     // The problem stated, then the table as tab-separated text, a row an edge, as it stands at the
     // last step (at the overview, a row a segment; in practice, the sheet as it stands).
     QString tableText() const;

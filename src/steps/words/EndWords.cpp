@@ -5,6 +5,8 @@
 #include "steps/core/ExactValues.h"
 #include "vocabulary/NumberText.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,42 @@ QString VisiblePixelText(const ClipTrace &trace, bool start)
         return value == pixel ? pixel : value + QStringLiteral(" → ") + pixel;
     };
     return PointText(text(end.x), text(end.y));
+}
+
+namespace {
+
+// A coordinate's pixel value exact, and the pixels an answer may give for it.
+struct PixelChoices
+{
+    Fraction exact;
+    QString pixels; // "337 or 338"
+};
+
+PixelChoices ChoicesOf(const ClipTrace &trace, bool start, bool vertical, FieldAxes axes)
+{
+    const PixelEnd &end = start ? trace.start : trace.end;
+    PixelChoices choices{ExactPixel(ExactEnd(trace, start, vertical), vertical, axes), QString()};
+    QStringList pixels;
+    for (const int pixel : AcceptedPixels(choices.exact, vertical ? end.y : end.x))
+        pixels << QString::number(pixel);
+    choices.pixels = pixels.join(StepsTranslation::tr(" or "));
+    return choices;
+}
+
+} // namespace
+
+QString ExactPixelText(const ClipTrace &trace, bool start, FieldAxes axes)
+{
+    const auto text = [&](bool vertical) {
+        const PixelChoices c = ChoicesOf(trace, start, vertical, axes);
+        return c.exact.denominator == 1 ? c.pixels : ExactDecimal(c.exact) + QStringLiteral(" → ") + c.pixels;
+    };
+    return PointText(text(false), text(true));
+}
+
+QString AcceptedPixelText(const ClipTrace &trace, bool start, FieldAxes axes)
+{
+    return PointText(ChoicesOf(trace, start, false, axes).pixels, ChoicesOf(trace, start, true, axes).pixels);
 }
 
 QString EndRoundingText(const ClipTrace &trace, bool start, bool vertical, FieldAxes axes)

@@ -202,4 +202,37 @@ TEST(problemKinds, ASheetHoldsNoProblemTwiceAndAMixKeepsItsOrder)
     }
 }
 
+// A class set: variant 1 is the sheet of the seed alone, each variant the same whatever the number
+// of variants after it, and no problem twice in the whole set.
+TEST(problemKinds, AClassSetsVariantsStayTheSameAndShareNoProblem)
+{
+    const std::vector<KindCount> mix{{ProblemKind::Crossing, 2}, {std::nullopt, 1}};
+    const auto three = VariantsOfSeed(11, mix, 3), thirty = VariantsOfSeed(11, mix, 30);
+    ASSERT_EQ(three.size(), 3u);
+    ASSERT_EQ(thirty.size(), 30u);
+    const auto same = [](const Problem &a, const Problem &b) {
+        const GridWindow &u = a.window, &v = b.window;
+        return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
+               && ((a.segment.p1 == b.segment.p1 && a.segment.p2 == b.segment.p2)
+                   || (a.segment.p1 == b.segment.p2 && a.segment.p2 == b.segment.p1));
+    };
+    const std::vector<Problem> alone = ProblemsOfSeed(11, mix);
+    for (std::size_t v = 0; v < thirty.size(); ++v) {
+        ASSERT_EQ(thirty[v].size(), 3u) << "variant " << v + 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (v < 3)
+                EXPECT_TRUE(same(three[v][k], thirty[v][k])) << "variant " << v + 1 << " problem " << k + 1;
+            if (v == 0)
+                EXPECT_TRUE(same(alone[k], thirty[v][k])) << "problem " << k + 1;
+            if (k < 2)
+                EXPECT_TRUE(IsOfKind(TraceProblem(thirty[v][k]), ProblemKind::Crossing, ProblemLevel::Plain));
+            for (std::size_t w = 0; w <= v; ++w)
+                for (std::size_t j = 0; j < (w == v ? k : 3); ++j)
+                    EXPECT_FALSE(same(thirty[v][k], thirty[w][j]))
+                        << "variant " << v + 1 << " problem " << k + 1 << " again as " << w + 1 << "."
+                        << j + 1;
+        }
+    }
+}
+
 } // namespace

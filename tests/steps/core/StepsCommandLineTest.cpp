@@ -116,6 +116,17 @@ TEST(stepsCommandLine, RefusesABadSeedKindOrCount)
          "cyrusbeck-steps: --kind: no kind 'cross'; the kinds are " + kinds + "\n"},
         {{"--worksheet=w.pdf", "--kind=crossing:60,inside:41"},
          "cyrusbeck-steps: --kind: the counts make 101 problems; a sheet has at most 100\n"},
+        // A class set and its key.
+        {{"--variants=3"}, "cyrusbeck-steps: --variants goes with --worksheet\n" + tryHelp},
+        {{"--key=k.pdf"}, "cyrusbeck-steps: --key goes with --worksheet\n" + tryHelp},
+        {{"--worksheet=w.pdf", "--variants=0"},
+         "cyrusbeck-steps: --variants: '0' is not a whole number from 1 to 50\n"},
+        {{"--worksheet=w.pdf", "--variants=51"},
+         "cyrusbeck-steps: --variants: '51' is not a whole number from 1 to 50\n"},
+        {{"--worksheet=w.pdf", "--key=k.pdf", "--no-key"},
+         "cyrusbeck-steps: --key and --no-key do not go together\n" + tryHelp},
+        {{"--worksheet=w.pdf", "--key=w.pdf"},
+         "cyrusbeck-steps: --key: the key needs a file of its own, not the worksheet's\n"},
     };
     for (const Refused &c : cases) {
         const auto parsed = ParseStepsCommandLine(c.arguments);
@@ -153,6 +164,17 @@ TEST(stepsCommandLine, ASeedOpensItsFirstProblemAndAWorksheetIsWrittenFromIt)
     EXPECT_TRUE(sheet.seed == 4294967295u);
     EXPECT_FALSE(sheet.kind);
     EXPECT_EQ(sheet.level, ProblemLevel::Plain);
+    EXPECT_EQ(sheet.variants, 1);
+    EXPECT_FALSE(sheet.key);
+    EXPECT_FALSE(sheet.noKey);
+
+    const auto set = ParseStepsCommandLine({"--worksheet=w.pdf", "--variants=30", "--key", "k.pdf"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(set));
+    EXPECT_EQ(std::get<StepsStart>(set).variants, 30);
+    EXPECT_TRUE(std::get<StepsStart>(set).key == std::string("k.pdf"));
+    const auto noKey = ParseStepsCommandLine({"--worksheet=w.pdf", "--no-key"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(noKey));
+    EXPECT_TRUE(std::get<StepsStart>(noKey).noKey);
 }
 
 // A kind and a level go to the window's problems and a worksheet's; kinds by count, to a worksheet's

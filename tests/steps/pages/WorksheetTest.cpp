@@ -7,6 +7,7 @@
 #include "steps/picture/StepFrame.h"
 #include "steps/ui/StepsWindow.h"
 #include "steps/words/Statements.h"
+#include "steps/words/TableWords.h"
 #include "support/NoDisplay.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ TEST(worksheet, APageAProblemThenTheAnswerKey)
     QTemporaryDir dir;
     for (const auto &[count, keyPages] : {std::pair{3, 1}, std::pair{10, 3}}) {
         const QString path = dir.filePath(QStringLiteral("sheet-%1.pdf").arg(count));
-        ASSERT_EQ(WriteWorksheet(path, WorksheetRequest{5, {{std::nullopt, count}}}), QString());
+        ASSERT_FALSE(WriteWorksheet(path, WorksheetRequest{5, {{std::nullopt, count}}}));
         EXPECT_EQ(PdfPages(path), count + keyPages) << count << " problems";
     }
 }
@@ -152,11 +153,11 @@ TEST_F(worksheetProcess, TheSameSeedGivesTheSamePagesWithNoDisplay)
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\nin: " << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("edge W D·N W·N t effect")));
         EXPECT_FALSE(page.contains(QStringLiteral("Result:")));
-        EXPECT_TRUE(page.contains(QStringLiteral("Page %1 of 4").arg(k + 1)));
+        EXPECT_TRUE(page.contains(QStringLiteral("Variant 1 · page %1 of 3").arg(k + 1)));
         const QString key = sheets[3].simplified();
         EXPECT_TRUE(key.contains(QStringLiteral("Answer key · seed 5")));
-        EXPECT_TRUE(key.contains(QStringLiteral("Page 4 of 4")));
-        EXPECT_TRUE(key.contains(QStringLiteral("Problem %1").arg(k + 1)));
+        EXPECT_TRUE(key.contains(QStringLiteral("Answer key · page 1 of 1")));
+        EXPECT_TRUE(key.contains(QStringLiteral("Variant 1 · problem %1 · crossing").arg(k + 1)));
         EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back())) << key.toStdString();
     }
 }
@@ -195,6 +196,71 @@ TEST_F(worksheetProcess, AProblemPageStatesItsTaskAndRules)
     EXPECT_EQ(page.count(boxes), 4) << "a row of boxes an edge";
     for (const QChar ligature : {QChar(0xfb00), QChar(0xfb01), QChar(0xfb02)})
         EXPECT_FALSE(page.contains(ligature)) << page.toStdString();
+}
+
+// A class set: a sheet a variant, its pages numbered within it, the key in a file of its own that
+// opens with every variant's results; or no key at all. Where the key cannot be written, neither
+// file is, and an earlier sheet of the name stays as it was.
+TEST_F(worksheetProcess, AClassSetWithItsKeyApartOrWithoutOne)
+{
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("sheets.pdf")),
+                  key = dir.filePath(QStringLiteral("key.pdf"));
+    const Run run = Steps({QStringLiteral("--worksheet=") + sheets, QStringLiteral("--key=") + key,
+                           QStringLiteral("--variants=3"), QStringLiteral("--count=2"),
+                           QStringLiteral("--seed=11"), QStringLiteral("--kind=crossing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(sheets), 6);
+    const QStringList pages = Text(sheets).split(QLatin1Char('\f'));
+    for (int p = 0; p < 6; ++p) {
+        const QString page = pages.value(p).simplified();
+        EXPECT_TRUE(page.contains(
+            QStringLiteral("Worksheet · variant %1 · problem %2 of 2").arg(p / 2 + 1).arg(p % 2 + 1)))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Variant %1 · page %2 of 2").arg(p / 2 + 1).arg(p % 2 + 1)));
+        EXPECT_FALSE(page.contains(QStringLiteral("Answer key")));
+    }
+    const QString keyText = Text(key, "-raw").simplified();
+    EXPECT_TRUE(keyText.contains(QStringLiteral("Answer key · seed 11 · variants 1 to 3")));
+    EXPECT_TRUE(
+        keyText.contains(QStringLiteral("variant problem kind t_enter t_leave visible part in pixels")));
+    const auto variants = VariantsOfSeed(11, {{ProblemKind::Crossing, 2}}, 3);
+    for (int v = 0; v < 3; ++v) {
+        for (int k = 0; k < 2; ++k) {
+            const ClipTrace trace = TraceProblem(variants[std::size_t(v)][std::size_t(k)]);
+            const int n = EdgeCount(trace);
+            const QString row = QStringLiteral("%1 %2 crossing").arg(v + 1).arg(k + 1);
+            EXPECT_TRUE(keyText.contains(row + QLatin1Char(' ') + RangeFraction(trace, n, true)))
+                << row.toStdString();
+            EXPECT_TRUE(
+                keyText.contains(QStringLiteral("Variant %1 · problem %2 · crossing").arg(v + 1).arg(k + 1)));
+        }
+    }
+
+    const QString alone = dir.filePath(QStringLiteral("alone.pdf"));
+    ASSERT_EQ(Steps({QStringLiteral("--worksheet=") + alone, QStringLiteral("--no-key"),
+                     QStringLiteral("--count=2"), QStringLiteral("--seed=11")})
+                  .status,
+              0);
+    EXPECT_EQ(PdfPages(alone), 2);
+    EXPECT_FALSE(Text(alone).contains(QStringLiteral("Answer key")));
+
+    // The key's folder is missing: nothing new is written, the earlier sheet is kept.
+    QFile earlier(alone);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    const QString lost = dir.filePath(QStringLiteral("missing/key.pdf"));
+    const Run failed = Steps({QStringLiteral("--worksheet=") + alone, QStringLiteral("--key=") + lost,
+                              QStringLiteral("--count=2"), QStringLiteral("--seed=12")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.startsWith(QStringLiteral("cyrusbeck-steps: cannot write %1: ").arg(lost)))
+        << failed.err.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before);
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        (QStringList{QStringLiteral("alone.pdf"), QStringLiteral("key.pdf"), QStringLiteral("sheets.pdf")}));
 }
 
 // Each run is a shell line, the program as $0 and an empty folder as $1: what it writes where it
