@@ -1,15 +1,20 @@
 // How long cyrusbeck-steps takes to show a step and to follow a window drag, with the longest
-// segment its field holds, grid (-10, 9) to (9, -8), against the worked example's window.
+// segment its field holds, grid (-10, 9) to (9, -8), against the worked example's window; and to
+// write a class set.
 //
 // Run through tools/bench. After the benchmarks the program prints each one's median CPU time as a
 // share of a 60 Hz frame (16.7 ms).
 #include "steps/core/Problem.h"
+#include "steps/pages/StepPage.h"
+#include "steps/pages/Worksheet.h"
 #include "steps/picture/StepPainting.h"
 #include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -121,6 +126,26 @@ void StepsDragMove(benchmark::State &state)
         state.SkipWithError("the drag did not place the window");
 }
 
+// A class set of 30 variants of six problems, the key after them (210 pages), painted into a PDF in
+// memory: what the window's progress dialog stands in front of.
+void StepsClassSet(benchmark::State &state)
+{
+    const WorksheetRequest request{
+        11, {{std::nullopt, 6}}, ProblemLevel::Plain, 30, KeyPlace::AfterTheSheets};
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        SetUpPdfPages(pdf, QStringLiteral("bench"));
+        QPainter painter(&pdf);
+        ScaleToPdfPage(painter, pdf);
+        if (!PaintWorksheet(pdf, painter, request) || !painter.end())
+            state.SkipWithError("the class set was not painted");
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+
 BENCHMARK(StepsSetStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepsSetStepPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldViewRendered)->Arg(0)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
@@ -138,6 +163,7 @@ BENCHMARK(StepsDragMove)
     ->Args({0, 1})
     ->Args({5, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(StepsClassSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Keeps each benchmark's median CPU time (or its first run's) while the console shows the table.
 class CollectingReporter : public benchmark::ConsoleReporter

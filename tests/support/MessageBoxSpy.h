@@ -23,15 +23,21 @@ public:
         const QWidget *owner = nullptr;
     };
 
-    // Arms the timer; what it saw is in seen() once the box has closed.
+    // Arms the timer; what it saw is in seen() once the box has closed. It looks again and again
+    // until a box shows, for events may run before the box does (a progress dialog's); it stops
+    // looking with the spy.
     void closeNext()
     {
         auto seen = std::make_shared<Seen>();
         m_seen = seen;
-        QTimer::singleShot(0, [seen] {
+        m_timer = std::make_unique<QTimer>();
+        m_timer->setInterval(0);
+        QTimer *timer = m_timer.get();
+        QObject::connect(timer, &QTimer::timeout, [seen, timer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            timer->stop();
             seen->shown = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
@@ -45,10 +51,12 @@ public:
             seen->owner = box->parentWidget();
             box->accept();
         });
+        m_timer->start();
     }
 
     Seen seen() const { return m_seen ? *m_seen : Seen{}; }
 
 private:
     std::shared_ptr<Seen> m_seen;
+    std::unique_ptr<QTimer> m_timer;
 };

@@ -19,7 +19,7 @@ QString WriteStepPng(const QString &path, const QString &title, const StepFrame 
 }
 
 QString WriteStepPdf(const QString &path, const QString &title, int count,
-                     const std::function<StepFrame(int)> &frameAt)
+                     const std::function<StepFrame(int)> &frameAt, const PageProgress &progress)
 {
     return WriteWholeFile(path, [&](QIODevice &file) {
         QPdfWriter pdf(&file);
@@ -30,6 +30,10 @@ QString WriteStepPdf(const QString &path, const QString &title, int count,
             if (i > 0 && !pdf.newPage())
                 return false;
             PaintStepPage(painter, title, frameAt(i));
+            if (progress && !progress(i + 1, count)) {
+                painter.end();
+                return false;
+            }
         }
         return painter.end();
     });

@@ -12,6 +12,10 @@
 
 class QIODevice;
 
+// Told after each page of a long write how many of how many are done; false stops the write, and
+// the file is left unwritten as after any failure.
+using PageProgress = std::function<bool(int done, int total)>;
+
 // write fills the device and says whether it could. The reason it failed, or an empty string once
 // the file stands whole under its name.
 QString WriteWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write);

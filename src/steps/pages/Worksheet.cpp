@@ -300,8 +300,29 @@ std::vector<KeyPage> LayOutKey(QPainter &painter, const WorksheetRequest &reques
     return pages;
 }
 
+// The problems painted so far, on the sheets and in the key, told to progress.
+class ProblemsPainted
+{
+public:
+    ProblemsPainted(const PageProgress &progress, int total)
+        : m_progress(progress)
+        , m_total(total)
+    {}
+
+    // One more; false where progress asks to stop.
+    bool next()
+    {
+        ++m_done;
+        return !m_progress || m_progress(m_done, m_total);
+    }
+
+private:
+    const PageProgress &m_progress;
+    int m_total, m_done = 0;
+};
+
 bool PaintKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
-              const std::vector<std::vector<Problem>> &variants, bool onNewPage)
+              const std::vector<std::vector<Problem>> &variants, bool onNewPage, ProblemsPainted &painted)
 {
     const std::vector<KeyPage> pages = LayOutKey(painter, request, variants);
     const double width = kPageSize.width() - 2 * kPageMargin;
@@ -317,12 +338,44 @@ bool PaintKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetReque
             y += PaintTable(painter, QPointF(kPageMargin, y), width, pages[p].results,
                             PixelFont(kPageTableSize))
                  + kProblemGap;
-        for (const auto &[v, k] : pages[p].blocks)
+        for (const auto &[v, k] : pages[p].blocks) {
             y += AnswerBlock(painter, y, variants[std::size_t(v)][std::size_t(k)], v + 1, k + 1, true)
                  + kProblemGap;
+            if (!painted.next())
+                return false;
+        }
         PaintFooter(painter, StepsTranslation::tr("Answer key · page %1 of %2").arg(p + 1).arg(pages.size()));
     }
     return true;
+}
+
+bool PaintSheets(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+                 ProblemsPainted &painted)
+{
+    const std::vector<std::vector<Problem>> variants = request.sheets();
+    bool first = true;
+    for (int v = 0; v < int(variants.size()); ++v) {
+        const std::vector<Problem> &sheet = variants[std::size_t(v)];
+        for (int k = 0; k < int(sheet.size()); ++k) {
+            if (!first && !device.newPage())
+                return false;
+            first = false;
+            PaintProblemPage(painter, request, v + 1, k + 1, sheet[std::size_t(k)]);
+            PaintFooter(
+                painter,
+                StepsTranslation::tr("Variant %1 · page %2 of %3").arg(v + 1).arg(k + 1).arg(sheet.size()));
+            if (!painted.next())
+                return false;
+        }
+    }
+    return request.key != KeyPlace::AfterTheSheets
+           || PaintKey(device, painter, request, variants, !first, painted);
+}
+
+// Every problem is painted once on its sheet and once more in the key, where there is one.
+int ProblemsToPaint(const WorksheetRequest &request)
+{
+    return request.variants * request.count() * (request.key == KeyPlace::LeftOut ? 1 : 2);
 }
 
 } // namespace
@@ -340,49 +393,46 @@ std::vector<std::vector<Problem>> WorksheetRequest::sheets() const
     return VariantsOfSeed(seed, problems, variants, level);
 }
 
-bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
+bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+                    const PageProgress &progress)
 {
-    const std::vector<std::vector<Problem>> variants = request.sheets();
-    bool first = true;
-    for (int v = 0; v < int(variants.size()); ++v) {
-        const std::vector<Problem> &sheet = variants[std::size_t(v)];
-        for (int k = 0; k < int(sheet.size()); ++k) {
-            if (!first && !device.newPage())
-                return false;
-            first = false;
-            PaintProblemPage(painter, request, v + 1, k + 1, sheet[std::size_t(k)]);
-            PaintFooter(
-                painter,
-                StepsTranslation::tr("Variant %1 · page %2 of %3").arg(v + 1).arg(k + 1).arg(sheet.size()));
-        }
-    }
-    return request.key != KeyPlace::AfterTheSheets || PaintKey(device, painter, request, variants, !first);
+    ProblemsPainted painted(progress, request.variants * request.count()
+                                          * (request.key == KeyPlace::AfterTheSheets ? 2 : 1));
+    return PaintSheets(device, painter, request, painted);
 }
 
-bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request)
+bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+                    const PageProgress &progress)
 {
-    return PaintKey(device, painter, request, request.sheets(), false);
+    ProblemsPainted painted(progress, request.variants * request.count());
+    return PaintKey(device, painter, request, request.sheets(), false, painted);
 }
 
 std::optional<WriteFailure> WriteWorksheet(const QString &path, const WorksheetRequest &request,
-                                           const QString &keyPath)
+                                           const QString &keyPath, const PageProgress &progress)
 {
+    ProblemsPainted painted(progress, ProblemsToPaint(request));
     const auto pdf = [&request](const QString &title, auto paint) {
         return [&request, title, paint](QIODevice &file) {
             QPdfWriter writer(&file);
             SetUpPdfPages(writer, title);
             QPainter painter(&writer);
             ScaleToPdfPage(painter, writer);
-            const bool painted = paint(writer, painter, request);
+            const bool painted = paint(writer, painter);
             return painter.end() && painted;
         };
     };
     std::vector<FileWrite> files{
-        {path, pdf(StepsTranslation::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed), PaintWorksheet)}};
+        {path, pdf(StepsTranslation::tr("Cyrus–Beck worksheet, seed %1").arg(request.seed),
+                   [&](QPagedPaintDevice &device, QPainter &painter) {
+                       return PaintSheets(device, painter, request, painted);
+                   })}};
     if (request.key == KeyPlace::OwnFile)
         files.push_back(
             {keyPath,
              pdf(StepsTranslation::tr("Cyrus–Beck worksheet, seed %1: the answer key").arg(request.seed),
-                 PaintAnswerKey)});
+                 [&](QPagedPaintDevice &device, QPainter &painter) {
+                     return PaintKey(device, painter, request, request.sheets(), false, painted);
+                 })});
     return WriteWholeFiles(files);
 }

@@ -33,10 +33,14 @@ struct WorksheetRequest
 
 // Paints every sheet onto the device, the painter open on it, and the key after them where it goes
 // there; or the key alone. False when a page could not be begun.
-bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request);
-bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request);
+// progress is told of each problem painted, on the sheets and in the key, out of all of them.
+bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+                    const PageProgress &progress = {});
+bool PaintAnswerKey(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,
+                    const PageProgress &progress = {});
 
 // Writes the sheets to a PDF file, and the key to one of its own where it goes there: every file
 // whole, or none of them. The file that failed and why, or nothing.
 std::optional<WriteFailure> WriteWorksheet(const QString &path, const WorksheetRequest &request,
-                                           const QString &keyPath = QString());
+                                           const QString &keyPath = QString(),
+                                           const PageProgress &progress = {});

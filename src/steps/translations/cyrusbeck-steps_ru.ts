@@ -992,5 +992,13 @@
         <source>Answer key:</source>
         <translation>Ответы:</translation>
     </message>
+    <message>
+        <source>Writing the steps…</source>
+        <translation>Запись шагов…</translation>
+    </message>
+    <message>
+        <source>Writing the worksheet…</source>
+        <translation>Запись листов заданий…</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +37,35 @@
 #include <random>
 
 namespace {
+
+// A long export's progress: a dialog that shows once the export takes more than a moment, keeps the
+// window painted meanwhile, and can cancel it, which leaves nothing written.
+class ExportProgress
+{
+public:
+    ExportProgress(QWidget *window, const QString &label)
+        : m_dialog(window)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setLabelText(label);
+        m_dialog.setMinimumDuration(400);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+    }
+
+    PageProgress report()
+    {
+        return [this](int done, int total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done); // a window-modal dialog lets the events through here
+            return !m_dialog.wasCanceled();
+        };
+    }
+    bool cancelled() const { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 constexpr int kSentenceLines = 4; // the sentence's room, so that the table does not jump from step to step
 
@@ -698,8 +728,11 @@ bool StepsWindow::exportPdf(const QString &path)
     std::vector<StepPlace> places{m_walk.first()};
     while (places.back() != end)
         places.push_back(m_walk.next(places.back()));
-    return reported(path, WriteStepPdf(path, windowTitle(), int(places.size()),
-                                       [&](int i) { return frameAt(places[std::size_t(i)]); }));
+    ExportProgress progress(this, StepsTranslation::tr("Writing the steps…"));
+    const QString failure = WriteStepPdf(
+        path, windowTitle(), int(places.size()), [&](int i) { return frameAt(places[std::size_t(i)]); },
+        progress.report());
+    return !progress.cancelled() && reported(path, failure);
 }
 
 bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, KeyPlace key,
@@ -715,8 +748,10 @@ bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, 
         showSeed();
     }
     const WorksheetRequest request{seed, {{m_source.kind, count}}, m_source.level, variants, key};
-    const std::optional<WriteFailure> failure = WriteWorksheet(path, request, keyPath);
-    return reported(failure ? failure->path : path, failure ? failure->reason : QString());
+    ExportProgress progress(this, StepsTranslation::tr("Writing the worksheet…"));
+    const std::optional<WriteFailure> failure = WriteWorksheet(path, request, keyPath, progress.report());
+    return !progress.cancelled()
+           && reported(failure ? failure->path : path, failure ? failure->reason : QString());
 }
 
 void StepsWindow::chooseExportPng()

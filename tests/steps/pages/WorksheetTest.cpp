@@ -41,6 +41,40 @@ TEST(worksheet, APageAProblemThenTheAnswerKey)
     }
 }
 
+// A long write tells its progress, a problem at a time up to all of them, the key's included
+// wherever it goes; stopped, it leaves no file at all.
+TEST(worksheet, ProgressIsToldAndAStoppedWriteLeavesNothing)
+{
+    QTemporaryDir dir;
+    const QString sheets = dir.filePath(QStringLiteral("sheets.pdf")),
+                  key = dir.filePath(QStringLiteral("key.pdf"));
+    for (const auto &[place, perProblem] :
+         {std::pair{KeyPlace::AfterTheSheets, 2}, std::pair{KeyPlace::OwnFile, 2},
+          std::pair{KeyPlace::LeftOut, 1}}) {
+        WorksheetRequest request{7, {{std::nullopt, 2}}, ProblemLevel::Plain, 3, place};
+        std::vector<std::pair<int, int>> told;
+        ASSERT_FALSE(WriteWorksheet(sheets, request, key, [&](int done, int total) {
+            told.emplace_back(done, total);
+            return true;
+        }));
+        const int total = 3 * 2 * perProblem;
+        ASSERT_EQ(told.size(), std::size_t(total));
+        for (int i = 0; i < total; ++i)
+            EXPECT_EQ(told[std::size_t(i)], std::pair(i + 1, total));
+        ASSERT_TRUE(QFile::remove(sheets));
+        EXPECT_EQ(QFile::remove(key), place == KeyPlace::OwnFile);
+
+        // Stopped on the sheets, and on the key.
+        for (const int stopAt : {2, total}) {
+            const std::optional<WriteFailure> stopped =
+                WriteWorksheet(sheets, request, key, [&](int done, int) { return done < stopAt; });
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
+                << "stopped at " << stopAt;
+        }
+    }
+}
+
 // The worksheet's givens are what a student works from: the window, the segment, S, D, the corners
 // and the normals, and nothing of the answer.
 TEST(worksheet, TheGivensStateTheProblemAndNothingOfItsAnswer)
