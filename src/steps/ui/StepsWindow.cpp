@@ -47,6 +47,8 @@ public:
         : m_dialog(window)
     {
         m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setWindowTitle(window->windowTitle());
+        m_dialog.setMinimumWidth(420); // room for the title
         m_dialog.setLabelText(label);
         m_dialog.setMinimumDuration(400);
         m_dialog.setAutoClose(false);
