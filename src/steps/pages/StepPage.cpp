@@ -102,6 +102,30 @@ void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &pi
     painter.restore();
 }
 
+void PaintSegmentOnTop(QPainter &painter, QPointF topLeft, double scale, const ClipTrace &trace,
+                       FieldAxes axes)
+{
+    const QColor colour(0, 0, 170); // the field's blue, darker: near black in grey
+    const QPointF s = FieldPixel(axes, trace.S.x, trace.S.y) + kMiddleOfPixel;
+    const QPointF e = FieldPixel(axes, trace.S.x + trace.D.x, trace.S.y + trace.D.y) + kMiddleOfPixel;
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(scale, scale);
+    painter.setClipRect(kFieldRect);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::FlatCap)); // the dashes' gaps clear
+    painter.drawLine(s, e);
+    QPen dashes(colour, 3, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({3, 1.5});
+    painter.setPen(dashes);
+    painter.drawLine(s, e);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const QPointF &end : {s, e})
+        painter.drawEllipse(end, 3.5, 3.5);
+    painter.restore();
+}
+
 void SetUpPdfPages(QPdfWriter &pdf, const QString &title)
 {
     pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -31,6 +31,11 @@ void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &pi
 // keeps them square.
 void PaintPageField(QPainter &painter, const QImage &base, const StepPicture &picture, QPointF topLeft,
                     double scale, int oversample);
+// The segment once more over a field so painted, so that one on the window's outline or on an axis
+// shows: dashes on a clear band, thicker than any line of the field, its ends as dots; a pattern a
+// grey print tells from the axes' and the edges' plain lines.
+void PaintSegmentOnTop(QPainter &painter, QPointF topLeft, double scale, const ClipTrace &trace,
+                       FieldAxes axes);
 // A PDF of such pages: A4 upright, no margins of its own, at the page's resolution; and a painter on
 // it taking page pixels onto the paper's, whatever rounding the writer gave its page.
 void SetUpPdfPages(QPdfWriter &pdf, const QString &title);

@@ -152,6 +152,7 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int va
     const double fieldWidth = kFieldRect.width() * kSheetFieldScale,
                  fieldHeight = kFieldRect.height() * kSheetFieldScale;
     PaintPageField(painter, base.image, givens, QPointF(left, y), kSheetFieldScale, kSheetFieldOversample);
+    PaintSegmentOnTop(painter, QPointF(left, y), kSheetFieldScale, trace, axes);
     PaintRules(painter, left + fieldWidth + kGap, y, width - fieldWidth - kGap, fieldHeight, axes);
     y += fieldHeight + kGap;
 

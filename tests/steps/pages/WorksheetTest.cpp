@@ -4,6 +4,8 @@
 // nothing, where the file cannot be written (a missing folder, a size limit, a pipe).
 #include "steps/pages/Worksheet.h"
 #include "steps/core/ProblemKinds.h"
+#include "steps/pages/StepPage.h"
+#include "steps/picture/BasePicture.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/ui/StepsWindow.h"
 #include "steps/words/Statements.h"
@@ -14,11 +16,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -73,6 +78,34 @@ TEST(worksheet, ProgressIsToldAndAStoppedWriteLeavesNothing)
                 << "stopped at " << stopAt;
         }
     }
+}
+
+// The program's picture draws the window over a segment on its edge, which so disappears; the
+// sheet's segment over it shows, as dashes a grey print keeps, its ends as dots.
+TEST(worksheet, ASegmentOnAnEdgeShowsOverItInGreyToo)
+{
+    const Problem problem{{1, 1, 9, 5}, {{9, 2}, {9, 4}}}; // on the right edge
+    const BasePicture base = DrawBasePicture(problem, false);
+    const FieldAxes axes = base.axes();
+    const ClipTrace trace = TraceProblem(problem, axes);
+    QImage sheet = base.image.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&sheet);
+        PaintSegmentOnTop(painter, QPointF(0, 0), 1, trace, axes);
+    }
+    const auto greys = [&](const QImage &image) {
+        std::set<int> seen;
+        for (int y = PixelY(axes, 4) + 6; y <= PixelY(axes, 2) - 6; ++y)
+            seen.insert(qGray(image.pixel(PixelX(axes, 9), y)) / 64); // four shades
+        return seen;
+    };
+    EXPECT_EQ(greys(base.image).size(), 1u) << "the edge alone, the segment under it";
+    const std::set<int> dashes = greys(sheet);
+    EXPECT_TRUE(dashes.count(0)) << "dark dashes";
+    EXPECT_TRUE(dashes.count(3)) << "clear gaps";
+    for (const int y : {2, 4})
+        EXPECT_LT(qGray(sheet.pixel(PixelX(axes, 9) + 2, PixelY(axes, y))), 128)
+            << "a dot at the end at y " << y;
 }
 
 // The worksheet's givens are what a student works from: the window, the segment, S, D, the corners
