@@ -123,7 +123,7 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int va
     const FieldAxes axes = base.axes();
     const ClipTrace trace = TraceProblem(problem, axes);
     StepPicture givens = PictureOfStep(trace, axes, 0); // S, D, the corners and the edges' numbers
-    LayOutLabels(givens);
+    LayOutLabels(givens, true);                         // every axis number that no mark crosses
 
     ClearPage(painter);
     const double left = kPageMargin, width = kPageSize.width() - 2 * kPageMargin;

@@ -352,14 +352,24 @@ StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSe
     return picture;
 }
 
-void LayOutLabels(StepPicture &picture)
+void LayOutLabels(StepPicture &picture, bool fixedFirst)
 {
     LabelLayout layout(QRectF(kFieldRect).adjusted(1, 1, -1, -1));
     for (const Stroke &stroke : picture.strokes)
         layout.addStroke({stroke.line.translated(kMiddleOfPixel), stroke.reach});
+    std::vector<bool> kept(picture.labels.size(), false);
+    for (const bool fixedRound : {true, false}) {
+        for (std::size_t i = 0; i < picture.labels.size(); ++i) {
+            PictureLabel &label = picture.labels[i];
+            if (!fixedFirst || bool(label.fixedAt) == fixedRound)
+                kept[i] = layout.place(label);
+        }
+        if (!fixedFirst)
+            break;
+    }
     std::vector<PictureLabel> placed;
-    for (PictureLabel &label : picture.labels)
-        if (layout.place(label))
-            placed.push_back(std::move(label));
+    for (std::size_t i = 0; i < picture.labels.size(); ++i)
+        if (kept[i])
+            placed.push_back(std::move(picture.labels[i]));
     picture.labels = std::move(placed);
 }

@@ -58,8 +58,9 @@ StepPicture PictureOfStep(const ClipTrace &trace, FieldAxes axes, int step, bool
 StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments,
                               FieldAxes axes);
 // Gives each label its place, clear of the strokes and of each other, in order; drops a label with
-// a fixed place that is taken.
-void LayOutLabels(StepPicture &picture);
+// a fixed place that is taken. fixedFirst places those first (the axes' numbers, on a worksheet),
+// so that only a mark through its place drops one, and the other labels keep clear of them.
+void LayOutLabels(StepPicture &picture, bool fixedFirst = false);
 
 // The colours that tell the edges' effects apart.
 QColor EffectColour(const EdgeStep &edge);

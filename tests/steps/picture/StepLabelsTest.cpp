@@ -6,6 +6,7 @@
 #include "field/Colour.h"
 #include "field/Grid.h"
 #include "steps/RectangleSteps.h"
+#include "steps/core/ProblemKinds.h"
 #include "steps/picture/BasePicture.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/picture/StepPainting.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -150,6 +152,39 @@ TEST(stepLabels, StayClearOfTheMarksAndOfEachOtherOverASweep)
                 if (HasFatalFailure())
                     return;
             }
+}
+
+// On a worksheet the axes' numbers are laid out first: each keeps its place unless a mark crosses
+// it, and the other labels find places of their own, still clear of each other and of the marks.
+TEST(stepLabels, OnAWorksheetOnlyAMarkTakesAnAxisNumbersPlace)
+{
+    int numbers = 0, kept = 0;
+    for (const Problem &problem : ProblemsOfSeed(3, 60, std::nullopt)) {
+        const ClipTrace trace = TraceProblem(problem, Axes);
+        const StepPicture drawn = PictureOfStep(trace, Axes, 0);
+        StepPicture laidOut = drawn;
+        LayOutLabels(laidOut, true);
+        for (const PictureLabel &label : drawn.labels) {
+            if (!label.fixedAt)
+                continue;
+            ++numbers;
+            const bool placed =
+                std::any_of(laidOut.labels.begin(), laidOut.labels.end(), [&](const PictureLabel &l) {
+                    return l.fixedAt == label.fixedAt && l.text == label.text;
+                });
+            kept += placed;
+            if (placed)
+                continue;
+            // Dropped: its place alone, with the marks and no other label, is not free.
+            LabelLayout marksOnly(QRectF(kFieldRect).adjusted(1, 1, -1, -1));
+            for (const Stroke &stroke : drawn.strokes)
+                marksOnly.addStroke({stroke.line.translated(kMiddleOfPixel), stroke.reach});
+            PictureLabel alone = label;
+            EXPECT_FALSE(marksOnly.place(alone))
+                << "axis number " << label.text.toStdString() << " dropped for a label";
+        }
+    }
+    EXPECT_GT(kept, numbers / 2);
 }
 
 // At the last step the press's own end pixels stay in sight: nothing is drawn over them.
