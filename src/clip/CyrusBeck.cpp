@@ -1,5 +1,7 @@
 #include "CyrusBeck.h"
 
+#include <cassert>
+
 namespace {
 
 double Dot(const GridVector &v, const GridPoint &n)
@@ -22,14 +24,16 @@ GridVector MoveAlong(const GridVector &S, double t, const GridVector &D)
 
 } // namespace
 
+GridPoint InnerNormal(GridPoint from, GridPoint to)
+{
+    return {to.y - from.y, from.x - to.x};
+}
+
 std::array<GridPoint, 4> EdgeNormals(const GridCorners &corners)
 {
     std::array<GridPoint, 4> normals{};
-    for (int j = 1; j <= 4; ++j) {
-        const GridPoint &prev = corners[(j + 2) % 4]; // V(j-1), V0 being V4
-        const GridPoint &cur = corners[j - 1];        // Vj
-        normals[j - 1] = {cur.y - prev.y, prev.x - cur.x};
-    }
+    for (int j = 1; j <= 4; ++j) // edge j from V(j-1) to Vj, V0 being V4
+        normals[j - 1] = InnerNormal(corners[(j + 2) % 4], corners[j - 1]);
     return normals;
 }
 
@@ -50,18 +54,21 @@ PixelValue GridToPixelY(int AxisY, double y)
     return PixelValue{value, RoundHalfToEven(value)};
 }
 
-ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint p1, GridPoint p2)
+ClipTrace TraceClip(const WindowPolygon &window, int AxisX, int AxisY, GridPoint p1, GridPoint p2)
 {
-    const std::array<GridPoint, 4> normals = EdgeNormals(corners);
+    assert(window.count >= kMinWindowVertices && window.count <= kMaxWindowVertices);
+    const std::size_t n = std::size_t(window.count);
     ClipTrace trace;
     trace.S = GridVector{static_cast<double>(p1.x), static_cast<double>(p1.y)};
     trace.D = GridVector{p2.x - trace.S.x, p2.y - trace.S.y};
     trace.t_enter = 0;
     trace.t_leave = 1;
-    for (int j = 0; j < 4; ++j) { // edge j + 1, its reference point V(j+1) = corners[j]
-        EdgeStep &step = trace.edges[j];
-        step.V = corners[j];
-        step.N = normals[j];
+    GridPoint from = window.V[n - 1];     // edge 1 runs from Vn to V1
+    for (std::size_t j = 0; j < n; ++j) { // edge j + 1, its reference point V(j+1) = V[j]
+        EdgeStep step;
+        step.V = window.V[j];
+        step.N = InnerNormal(from, step.V);
+        from = step.V;
         step.W = GridVector{trace.S.x - step.V.x, trace.S.y - step.V.y};
         step.DN = Dot(trace.D, step.N);
         step.WN = Dot(step.W, step.N);
@@ -96,6 +103,7 @@ ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint 
         }
         step.t_enter = trace.t_enter;
         step.t_leave = trace.t_leave;
+        trace.edges.push_back(step);
     }
     if (!trace.visible())
         return trace;

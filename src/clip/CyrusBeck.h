@@ -1,9 +1,10 @@
-// Cyrus–Beck clipping of one segment against the clipping window, with no Qt.
+// Cyrus–Beck clipping of one segment against a convex clipping window, with no Qt.
 //
 // Pixels: x to the right, y down. Grid: origin at pixel (AxisX, AxisY), one grid unit is GridStep
-// pixels, grid y grows up. The window is given by its four corners C0..C3 in grid units, stored as
-// V1..V4 (element j-1 holds Vj = C(j-1)); normally C0 = (L,B), C1 = (L,T), C2 = (R,T), C3 = (R,B),
-// which runs clockwise on the screen.
+// pixels, grid y grows up. The window is a convex polygon V1..Vn in grid units (WindowPolygon),
+// clockwise on the screen. The main program's window is a rectangle given by its four corners
+// C0..C3, stored as V1..V4 (element j-1 holds Vj = C(j-1)); normally C0 = (L,B), C1 = (L,T),
+// C2 = (R,T), C3 = (R,B).
 //
 // The arithmetic is fixed to the last pixel. Every stored quantity (S, D, W, the t values, moved
 // points) is a double; a quotient t = -WN/DN and a moved point's coordinate s + t*d are formed in
@@ -21,9 +22,12 @@
 #include "field/GridStep.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <optional>
+#include <type_traits>
 
-// Every grid coordinate handed to the pass (corners and segment ends) lies within
+// Every grid coordinate handed to the pass (vertices and segment ends) lies within
 // ±GridCoordinateLimit, and the axes within ±GridStep * GridCoordinateLimit. Then a side's length
 // and a normal's components fit an int, W·N and D·N stay far below 2^53 so that they are exact, and
 // every pixel of the visible part fits an int. The field's nodes lie within a few dozen units.
@@ -64,11 +68,11 @@ enum class EdgeAction {
     Reject,  // the segment cannot be visible: t_enter := 1, t_leave := 0
 };
 
-// One edge's row of the worked solution. Edge j runs from V(j-1) to Vj (V0 being V4) and Vj is its
+// One edge's row of the worked solution. Edge j runs from V(j-1) to Vj (V0 being Vn) and Vj is its
 // reference point. t and the point S + t·D are only formed when DN != 0 (hasT).
 struct EdgeStep
 {
-    GridPoint V;  // the edge's corner Vj
+    GridPoint V;  // the edge's vertex Vj
     GridPoint N;  // its inner normal Nj, (0, 0) for an edge of no length
     GridVector W; // S - Vj
     double DN = 0;
@@ -93,11 +97,37 @@ struct PixelEnd
     PixelValue x, y;
 };
 
+// The record's rows, one an edge, V1..Vn's, in order. They are kept in place, with room for the
+// largest window, and only the rows added are ever written: the press clips tens of thousands of
+// segments a frame, each with a record of its own, and allocates nothing.
+class EdgeSteps
+{
+public:
+    std::size_t size() const { return count_; }
+    void push_back(const EdgeStep &row) { new (&rows_.row[count_++]) EdgeStep(row); }
+    EdgeStep &operator[](std::size_t j) { return rows_.row[j]; }
+    const EdgeStep &operator[](std::size_t j) const { return rows_.row[j]; }
+    EdgeStep *begin() { return rows_.row; }
+    EdgeStep *end() { return rows_.row + count_; }
+    const EdgeStep *begin() const { return rows_.row; }
+    const EdgeStep *end() const { return rows_.row + count_; }
+
+private:
+    // Copied as bytes, rows not yet added included.
+    static_assert(std::is_trivially_copyable_v<EdgeStep> && std::is_trivially_destructible_v<EdgeStep>);
+    union Rows {
+        Rows() {}
+        EdgeStep row[kMaxWindowVertices];
+    };
+    Rows rows_;
+    std::size_t count_ = 0;
+};
+
 // The record of one segment's pass: everything a student writes down and a picture marks.
 struct ClipTrace
 {
     GridVector S, D;
-    std::array<EdgeStep, 4> edges{};
+    EdgeSteps edges; // none until a pass adds them
     double t_enter = 0;
     double t_leave = 1;
     bool visible() const { return t_enter < t_leave; }
@@ -109,8 +139,12 @@ struct ClipTrace
     PixelLine pixels() const { return {start.x.pixel, start.y.pixel, end.x.pixel, end.y.pixel}; }
 };
 
-// Inner normals N1..N4 (element j-1 holds Nj) of edges 1..4, edge j running from V(j-1) to Vj
-// with V0 standing for V4: Nj = (Vj.y - V(j-1).y, V(j-1).x - Vj.x), not normalised.
+// The inner normal of the edge from `from` to `to` on a window whose vertices run clockwise on the
+// screen: (to.y - from.y, from.x - to.x), not normalised; (0, 0) for an edge of no length.
+GridPoint InnerNormal(GridPoint from, GridPoint to);
+
+// The rectangle's inner normals N1..N4 (element j-1 holds Nj) of edges 1..4, edge j running from
+// V(j-1) to Vj with V0 standing for V4.
 std::array<GridPoint, 4> EdgeNormals(const GridCorners &corners);
 
 // A pixel position to grid units with truncating integer division:
@@ -122,11 +156,17 @@ GridPoint PixelToGrid(int AxisX, int AxisY, int px, int py);
 PixelValue GridToPixelX(int AxisX, double x);
 PixelValue GridToPixelY(int AxisY, double y);
 
-// The pass over edges 1..4 for the segment p1 -> p2 (grid units), on a field whose axes cross at
+// The pass over edges 1..n for the segment p1 -> p2 (grid units), on a field whose axes cross at
 // pixel (AxisX, AxisY). A rejection does not stop the pass. When a part is visible its ends are
 // moved from the saved start: P1 = S + t_enter*D when t_enter > 0, P2 = S + t_leave*D when
-// t_leave < 1, and converted to pixels.
-ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint p1, GridPoint p2);
+// t_leave < 1, and converted to pixels. The window must hold 3 to 8 vertices.
+ClipTrace TraceClip(const WindowPolygon &window, int AxisX, int AxisY, GridPoint p1, GridPoint p2);
+
+// The same pass on the rectangle's corners.
+inline ClipTrace TraceClip(const GridCorners &corners, int AxisX, int AxisY, GridPoint p1, GridPoint p2)
+{
+    return TraceClip(PolygonOfCorners(corners), AxisX, AxisY, p1, p2);
+}
 
 // One segment given by its pixel ends, clipped against the window: its ends to grid units, the
 // pass, the visible part's pixels; nothing when no part is visible.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 struct GridPoint
 {
@@ -22,6 +23,16 @@ inline bool operator!=(const GridPoint &a, const GridPoint &b)
 // The window's corners V1..V4 (= C0..C3) in grid units.
 using GridCorners = std::array<GridPoint, 4>;
 
+// A window of 3 to 8 vertices V1..Vn in the order the rectangle's corners run: clockwise on the
+// screen, so that the inside lies to the right of each edge V(j-1) -> Vj (V0 being Vn).
+inline constexpr int kMinWindowVertices = 3;
+inline constexpr int kMaxWindowVertices = 8;
+struct WindowPolygon
+{
+    std::array<GridPoint, kMaxWindowVertices> V{};
+    int count = 0;
+};
+
 // A window by its sides; left <= right and bottom <= top.
 struct GridWindow
 {
@@ -39,4 +50,13 @@ inline GridCorners WindowCorners(const GridWindow &w)
 {
     return GridCorners{GridPoint{w.left, w.bottom}, GridPoint{w.left, w.top}, GridPoint{w.right, w.top},
                        GridPoint{w.right, w.bottom}};
+}
+
+// The rectangle's corners as a window of four vertices, V1..V4 = C0..C3.
+inline WindowPolygon PolygonOfCorners(const GridCorners &corners)
+{
+    WindowPolygon polygon;
+    for (const GridPoint &c : corners)
+        polygon.V[std::size_t(polygon.count++)] = c;
+    return polygon;
 }
