@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -15,11 +16,13 @@ bool IsSpace(char c)
 
 // Splits at commas and runs of spaces: "1, 2 3,4" gives four fields. Two commas with nothing but
 // spaces between them, or a comma at either end, leave an empty field, which the caller refuses.
-// Only the first four fields are kept; the rest are counted, so a line of a million commas costs
-// no more than the line.
+// Only the first sixteen fields (a polygon's eight vertices) are kept; the rest are counted, so a
+// line of a million commas costs no more than the line.
+constexpr std::size_t kMostFields = 2 * kMaxWindowVertices;
+
 struct Fields
 {
-    std::array<std::string_view, 4> first;
+    std::array<std::string_view, kMostFields> first;
     std::size_t count = 0;
     std::size_t firstEmpty = 0; // counted from 1; 0 when no field is empty
 };
@@ -62,6 +65,23 @@ Fields SplitFields(std::string_view text)
     return fields;
 }
 
+// A field's whole number in digits, with a sign: "+7", "-0", "007". On a refusal, error names the
+// field and says why.
+std::optional<int> ReadNumber(std::string_view field, InputError &error)
+{
+    error.text = Quoted(field);
+    const bool negative = field.front() == '-';
+    const std::string_view digits = negative || field.front() == '+' ? field.substr(1) : field;
+    const Digits read = ReadDigits(digits, GridCoordinateLimit);
+    error.what = InputError::What::NotDigits;
+    if (read.length == 0 || read.length != digits.size())
+        return std::nullopt;
+    error.what = InputError::What::OutOfRange;
+    if (!read.value)
+        return std::nullopt;
+    return negative ? -int(*read.value) : int(*read.value);
+}
+
 using Numbers = std::array<int, 4>;
 
 // Four whole numbers, the window's sides or the segment's ends, or why not.
@@ -90,22 +110,24 @@ std::variant<Numbers, InputError> ParseFour(std::string_view text, bool window)
     }
     Numbers numbers{};
     for (int k = 0; k < 4; ++k) {
-        const std::string_view field = fields.first[k];
         error.field = names[k];
-        error.text = Quoted(field);
-        // A sign, then digits: "+7", "-0", "007".
-        const bool negative = field.front() == '-';
-        const std::string_view digits = negative || field.front() == '+' ? field.substr(1) : field;
-        const Digits read = ReadDigits(digits, GridCoordinateLimit);
-        error.what = InputError::What::NotDigits;
-        if (read.length == 0 || read.length != digits.size())
+        const std::optional<int> number = ReadNumber(fields.first[std::size_t(k)], error);
+        if (!number)
             return error;
-        error.what = InputError::What::OutOfRange;
-        if (!read.value)
-            return error;
-        numbers[k] = negative ? -int(*read.value) : int(*read.value);
+        numbers[std::size_t(k)] = *number;
     }
     return numbers;
+}
+
+// A polygon's k-th number (from 1) is its vertex's x or y: "x1", "y1", "x2", ...
+std::string VertexField(std::size_t k)
+{
+    return (k % 2 == 1 ? "x" : "y") + std::to_string((k + 1) / 2);
+}
+
+bool IsVertexCount(std::size_t numbers)
+{
+    return numbers % 2 == 0 && numbers >= 2 * std::size_t(kMinWindowVertices) && numbers <= kMostFields;
 }
 
 } // namespace
@@ -144,6 +166,53 @@ SegmentOrError ParseSegment(std::string_view text)
     return GridSegment{GridPoint{n[0], n[1]}, GridPoint{n[2], n[3]}};
 }
 
+PolygonOrError ParsePolygon(std::string_view text)
+{
+    InputError error;
+    error.window = true;
+    error.polygon = true;
+    const Fields fields = SplitFields(text);
+    // As for four numbers, a comma too many is named as such, and an empty field among a right
+    // count of numbers by its name.
+    if (fields.firstEmpty != 0 && fields.firstEmpty == fields.count && IsVertexCount(fields.count - 1)) {
+        error.what = InputError::What::EmptyFieldAfter;
+        error.field = VertexField(fields.count - 1);
+        return error;
+    }
+    if (!IsVertexCount(fields.count)) {
+        error.what = InputError::What::WrongCount;
+        error.count = static_cast<long long>(fields.count);
+        return error;
+    }
+    if (fields.firstEmpty != 0) {
+        error.what = InputError::What::EmptyField;
+        error.field = VertexField(fields.firstEmpty);
+        return error;
+    }
+    WindowPolygon given;
+    given.count = int(fields.count / 2);
+    for (std::size_t k = 1; k <= fields.count; ++k) {
+        error.field = VertexField(k);
+        const std::optional<int> number = ReadNumber(fields.first[k - 1], error);
+        if (!number)
+            return error;
+        GridPoint &vertex = given.V[(k - 1) / 2];
+        (k % 2 == 1 ? vertex.x : vertex.y) = *number;
+    }
+    const auto outline = ConvexWindow(given);
+    if (const OutlineFault *fault = std::get_if<OutlineFault>(&outline)) {
+        error = InputError{};
+        error.what = InputError::What::NotConvex;
+        error.window = true;
+        error.polygon = true;
+        error.fault = *fault;
+        if (fault->vertex > 0)
+            error.at = given.V[std::size_t(fault->vertex - 1)];
+        return error;
+    }
+    return std::get<ConvexOutline>(outline);
+}
+
 bool IsBlankLine(std::string_view line)
 {
     for (char c : line)
@@ -159,12 +228,38 @@ const char *const *FieldNames(bool window)
     return window ? sides : ends;
 }
 
+namespace {
+
+std::string PointText(GridPoint p)
+{
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+std::string OutlineFaultText(const InputError &e)
+{
+    const std::string vertex = "vertex " + std::to_string(e.fault.vertex) + " " + PointText(e.at);
+    switch (e.fault.what) {
+    case OutlineFault::What::TurnsOtherWay:
+        return "the polygon is not convex: its outline turns the other way at " + vertex;
+    case OutlineFault::What::TurnsBack:
+        return "the polygon's outline turns back along itself at " + vertex;
+    case OutlineFault::What::CrossesItself:
+        break;
+    }
+    return "the polygon's outline crosses itself";
+}
+
+} // namespace
+
 std::string InputErrorText(const InputError &e)
 {
     using What = InputError::What;
     const char *const *names = FieldNames(e.window);
     switch (e.what) {
     case What::WrongCount:
+        if (e.polygon)
+            return "expected 3 to 8 vertices, two numbers (x, y) each, found " + std::to_string(e.count)
+                   + (e.count == 1 ? " number" : " numbers");
         return std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2] + ", "
                + names[3] + "), found " + std::to_string(e.count);
     case What::EmptyField:
@@ -176,6 +271,8 @@ std::string InputErrorText(const InputError &e)
     case What::OutOfRange:
         return e.field + " is outside -" + std::to_string(GridCoordinateLimit) + ".."
                + std::to_string(GridCoordinateLimit) + ": " + e.text;
+    case What::NotConvex:
+        return OutlineFaultText(e);
     case What::SidesOutOfOrder:
         break;
     }

@@ -1,5 +1,5 @@
-// cyrusbeck-trace's command line, read in pure C++: --window, --segment (repeatable), --json,
-// --help and --version, each long option also as --name=value.
+// cyrusbeck-trace's command line, read in pure C++: --window or --polygon, --segment (repeatable),
+// --json, --help and --version, each long option also as --name=value.
 #pragma once
 
 #include "reading/CommandLine.h"
@@ -14,8 +14,9 @@ struct TraceOptions
     bool help = false;
     bool version = false;
     bool json = false;
-    std::optional<std::string> window; // as given, read by ParseWindow
-    std::vector<std::string> segments; // as given, in order
+    std::optional<std::string> window;  // as given, read by ParseWindow
+    std::optional<std::string> polygon; // as given, read by ParsePolygon
+    std::vector<std::string> segments;  // as given, in order
 };
 
 // The arguments without the program's name.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -43,11 +44,30 @@ int WriteAll(TraceOutput &out, std::ostream &err, const std::string &text)
     return out.Write(text) && out.Flush() ? 0 : CannotWrite(err, out);
 }
 
+// The window by its sides or by its vertices; nothing once refused.
+std::optional<TraceWindow> ReadWindow(const TraceOptions &options, std::ostream &err)
+{
+    if (options.polygon) {
+        const PolygonOrError polygon = ParsePolygon(*options.polygon);
+        if (const InputError *error = std::get_if<InputError>(&polygon)) {
+            Refuse(err, "--polygon", InputErrorText(*error));
+            return std::nullopt;
+        }
+        return TraceWindow(std::get<ConvexOutline>(polygon));
+    }
+    const WindowOrError sides = ParseWindow(*options.window);
+    if (const InputError *error = std::get_if<InputError>(&sides)) {
+        Refuse(err, "--window", InputErrorText(*error));
+        return std::nullopt;
+    }
+    return TraceWindow(std::get<GridWindow>(sides));
+}
+
 } // namespace
 
-TraceRun::TraceRun(const GridWindow &window, bool json, TraceOutput &out, std::ostream &err)
+TraceRun::TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err)
     : window_(window)
-    , corners_(WindowCorners(window))
+    , pass_(window.pass())
     , json_(json)
     , out_(out)
     , err_(err)
@@ -62,7 +82,7 @@ bool TraceRun::Answer(std::string_view text, std::uint64_t input, const std::str
         return !json_ || out_.Write(RefusalJson(input, InputErrorText(*error)) + "\n");
     }
     const GridSegment &segment = std::get<GridSegment>(parsed);
-    const ClipTrace trace = TraceClip(corners_, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
+    const ClipTrace trace = TraceClip(pass_, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
     if (json_)
         return out_.Write(TraceJson(input, window_, segment, trace) + "\n");
     const bool written = out_.Write((answered_ ? "\n" : "") + TraceText(window_, segment, trace));
@@ -82,17 +102,15 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
         return WriteAll(out, err, TraceHelpText());
     if (options.version)
         return WriteAll(out, err, VersionLine(kName) + "\n");
-    if (!options.window) {
-        RefuseUsage(err, "the window is missing: --window=L,B,R,T");
+    if (!options.window && !options.polygon) {
+        RefuseUsage(err, "the window is missing: --window=L,B,R,T or --polygon=x1,y1,x2,y2,x3,y3,...");
         return 2;
     }
-    const WindowOrError window = ParseWindow(*options.window);
-    if (const InputError *error = std::get_if<InputError>(&window)) {
-        Refuse(err, "--window", InputErrorText(*error));
+    const std::optional<TraceWindow> window = ReadWindow(options, err);
+    if (!window)
         return 2;
-    }
 
-    TraceRun run(std::get<GridWindow>(window), options.json, out, err);
+    TraceRun run(*window, options.json, out, err);
     if (!options.segments.empty()) {
         for (std::size_t i = 0; i < options.segments.size(); ++i)
             if (!run.Answer(options.segments[i], i + 1, "--segment " + std::to_string(i + 1)))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TraceOutput.h"
+#include "TraceWindow.h"
 #include "reading/GridInput.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 class TraceRun
 {
 public:
-    TraceRun(const GridWindow &window, bool json, TraceOutput &out, std::ostream &err);
+    TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err);
 
     // Answers the input-th input (counted from 1); where names it in a refusal ("line 3",
     // "--segment 2"). False once the output cannot be written: the run must stop.
@@ -26,8 +27,8 @@ public:
     int Status() const { return status_; }
 
 private:
-    GridWindow window_;
-    GridCorners corners_;
+    TraceWindow window_;
+    WindowPolygon pass_;
     bool json_;
     TraceOutput &out_;
     std::ostream &err_;

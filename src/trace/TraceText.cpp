@@ -94,6 +94,20 @@ std::string PixelValuesText(const PixelEnd &e)
     return Pair(ExtendedText(e.x.value), ExtendedText(e.y.value));
 }
 
+std::string WindowText(const TraceWindow &window)
+{
+    if (const GridWindow *w = std::get_if<GridWindow>(&window.given))
+        return "left " + Int(w->left) + ", bottom " + Int(w->bottom) + ", right " + Int(w->right) + ", top "
+               + Int(w->top);
+    const ConvexOutline &outline = std::get<ConvexOutline>(window.given);
+    const std::string polygon = "polygon of " + Int(outline.window.count) + " vertices";
+    if (OnOneLine(outline.window))
+        return polygon + " on one line, as given";
+    return polygon
+           + (outline.reversed ? ", given counter-clockwise, taken clockwise from the first"
+                               : ", clockwise as given");
+}
+
 } // namespace
 
 std::string NoNormalText(const ClipTrace &trace)
@@ -112,13 +126,12 @@ std::string NoNormalText(const ClipTrace &trace)
     return note;
 }
 
-std::string TraceText(const GridWindow &w, const GridSegment &segment, const ClipTrace &trace)
+std::string TraceText(const TraceWindow &window, const GridSegment &segment, const ClipTrace &trace)
 {
     std::string out;
     out += "Segment " + PointText(segment.p1) + " -> " + PointText(segment.p2) + ", in pixels "
            + EndPixelsText(segment.p1) + " -> " + EndPixelsText(segment.p2) + "\n";
-    out += "  window: left " + Int(w.left) + ", bottom " + Int(w.bottom) + ", right " + Int(w.right)
-           + ", top " + Int(w.top) + "\n";
+    out += "  window: " + WindowText(window) + "\n";
     out += "  S = " + VectorText(trace.S) + "   D = " + VectorText(trace.D) + "\n";
 
     std::vector<std::vector<std::string>> corners;
@@ -213,13 +226,27 @@ std::string JsonPixelValues(const PixelEnd &e)
     return JsonPair(JsonString(ExtendedText(e.x.value)), JsonString(ExtendedText(e.y.value)));
 }
 
+// A rectangle by its sides; a polygon by its vertices in the pass's order (V1..Vn, as the edges name
+// them), and whether they were given the other way round.
+std::string WindowJson(const TraceWindow &window)
+{
+    if (const GridWindow *w = std::get_if<GridWindow>(&window.given))
+        return "{\"left\":" + Int(w->left) + ",\"bottom\":" + Int(w->bottom) + ",\"right\":" + Int(w->right)
+               + ",\"top\":" + Int(w->top) + "}";
+    const ConvexOutline &outline = std::get<ConvexOutline>(window.given);
+    std::string out = "{\"vertices\":[";
+    for (int i = 0; i < outline.window.count; ++i)
+        out += (i > 0 ? "," : "") + JsonPoint(outline.window.V[std::size_t(i)]);
+    return out + "],\"reversed\":" + (outline.reversed ? "true" : "false") + "}";
+}
+
 } // namespace
 
-std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegment &g, const ClipTrace &trace)
+std::string TraceJson(std::uint64_t input, const TraceWindow &window, const GridSegment &g,
+                      const ClipTrace &trace)
 {
     std::string out = "{\"input\":" + std::to_string(input);
-    out += ",\"window\":{\"left\":" + Int(w.left) + ",\"bottom\":" + Int(w.bottom)
-           + ",\"right\":" + Int(w.right) + ",\"top\":" + Int(w.top) + "}";
+    out += ",\"window\":" + WindowJson(window);
     out += ",\"segment\":{\"x1\":" + Int(g.p1.x) + ",\"y1\":" + Int(g.p1.y) + ",\"x2\":" + Int(g.p2.x)
            + ",\"y2\":" + Int(g.p2.y) + "}";
     const auto endPixels = [](GridPoint p) {
@@ -228,12 +255,15 @@ std::string TraceJson(std::uint64_t input, const GridWindow &w, const GridSegmen
     };
     out += ",\"segment_pixels\":[" + endPixels(g.p1) + "," + endPixels(g.p2) + "]";
     out += ",\"S\":" + JsonVector(trace.S) + ",\"D\":" + JsonVector(trace.D);
+    // The edges of no length, and the note on a window of no area (a polygon on a line may have
+    // no edge of no length; one with an area and a repeated vertex has no note).
     const std::vector<int> noNormal = EdgesWithoutNormal(trace);
-    if (!noNormal.empty()) {
+    const std::string note = NoNormalText(trace);
+    if (!noNormal.empty() || !note.empty()) {
         out += ",\"no_normal\":{\"edges\":[";
         for (std::size_t i = 0; i < noNormal.size(); ++i)
             out += (i > 0 ? "," : "") + Int(noNormal[i]);
-        out += "],\"note\":" + JsonString(NoNormalText(trace)) + "}";
+        out += "],\"note\":" + (note.empty() ? std::string("null") : JsonString(note)) + "}";
     }
     out += ",\"edges\":[";
     for (int j = 0; j < int(trace.edges.size()); ++j) {

@@ -1,5 +1,9 @@
 #include "PassWords.h"
 
+#include "clip/ConvexWindow.h"
+
+#include <cstddef>
+
 // lupdate finds the words by this mark; the trace needs no Qt to print them.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -75,18 +79,32 @@ std::vector<int> EdgesWithoutNormal(const ClipTrace &trace)
 
 const char *NoAreaWords(const ClipTrace &trace)
 {
-    const std::size_t withoutNormal = EdgesWithoutNormal(trace).size();
-    if (withoutNormal == 0)
+    WindowPolygon window;
+    for (const EdgeStep &edge : trace.edges)
+        window.V[std::size_t(window.count++)] = edge.V;
+    if (!OnOneLine(window))
         return nullptr;
-    if (withoutNormal == trace.edges.size()) // a window on one node
+    const std::size_t withoutNormal = EdgesWithoutNormal(trace).size();
+    if (withoutNormal == trace.edges.size() && trace.edges.size() == 4) // a rectangle on one node
         return QT_TRANSLATE_NOOP(
             "PassWords", "The window has no area: all four edges have no length and so no normal "
                          "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
                          "that neither reject nor limit, so every segment is visible whole.");
-    // A window with no width or no height: the two edges across it.
+    if (withoutNormal == trace.edges.size())
+        return QT_TRANSLATE_NOOP(
+            "PassWords", "The window has no area: all its edges have no length and so no normal "
+                         "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
+                         "that neither reject nor limit, so every segment is visible whole.");
+    if (withoutNormal == 2 && trace.edges.size() == 4) // a rectangle with no width or no height
+        return QT_TRANSLATE_NOOP("PassWords",
+                                 "The window has no area: edges %1 and %2 have no length and so no normal "
+                                 "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel "
+                                 "edges that neither reject nor limit, so a segment on the window's line is "
+                                 "visible whole, even beyond its ends.");
     return QT_TRANSLATE_NOOP("PassWords",
-                             "The window has no area: edges %1 and %2 have no length and so no normal "
-                             "(N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges "
-                             "that neither reject nor limit, so a segment on the window's line is visible "
-                             "whole, even beyond its ends.");
+                             "The window has no area: its vertices lie on one line, and the normals of its "
+                             "edges stand across that line, some one way and some the other. A segment off "
+                             "the line is not visible: it is rejected, or enters and leaves at the same t. "
+                             "A segment on the line has D·N = W·N = 0 at every edge, which neither rejects "
+                             "nor limits, so it is visible whole, even beyond the window's ends.");
 }

@@ -41,6 +41,7 @@ Fraction EdgeT(const EdgeStep &edge);
 // The edges of no length (1..n): two for a window with no width or no height, four for one node.
 std::vector<int> EdgesWithoutNormal(const ClipTrace &trace);
 
-// The note on a window with no area, one sentence in source words: with %1 and %2 for its two
-// edges of no length where there are two. Null when every edge has a normal.
+// The note on a window with no area (its vertices on one line), in source words: with %1 and %2
+// for the two edges of no length of a rectangle with no width or no height. Null for a window with
+// an area.
 const char *NoAreaWords(const ClipTrace &trace);

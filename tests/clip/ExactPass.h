@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 namespace exact {
 
@@ -28,20 +30,22 @@ struct EdgeRow
     bool again = false; // a rejection after an earlier edge's
 };
 
-// Edge j runs from V(j-1) to Vj (V0 being V4), Vj its reference point, its inner normal
+// Edge j runs from V(j-1) to Vj (V0 being Vn), Vj its reference point, its inner normal
 // (Vj.y - V(j-1).y, V(j-1).x - Vj.x); S is the segment's start p1 and D = p2 - p1.
-inline std::array<EdgeRow, 4> Rows(const GridCorners &V, GridPoint p1, GridPoint p2)
+inline std::vector<EdgeRow> Rows(const WindowPolygon &window, GridPoint p1, GridPoint p2)
 {
+    const auto &V = window.V;
+    const int n = window.count;
     const Rules rules{Arithmetic::Extended};
     const std::int64_t dx = p2.x - p1.x, dy = p2.y - p1.y;
     const Dyadic zero = FromInt(0), one = FromInt(1);
     Dyadic tEnter = zero, tLeave = one;
     bool rejected = false;
-    std::array<EdgeRow, 4> rows{};
-    for (int j = 0; j < 4; ++j) {
-        const GridPoint &prev = V[(j + 3) % 4], &cur = V[j];
+    std::vector<EdgeRow> rows(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        const GridPoint &prev = V[std::size_t((j + n - 1) % n)], &cur = V[std::size_t(j)];
         const std::int64_t nx = cur.y - prev.y, ny = prev.x - cur.x;
-        EdgeRow &row = rows[j];
+        EdgeRow &row = rows[std::size_t(j)];
         row.wx = p1.x - cur.x;
         row.wy = p1.y - cur.y;
         row.DN = dx * nx + dy * ny;
@@ -80,6 +84,29 @@ inline std::array<EdgeRow, 4> Rows(const GridCorners &V, GridPoint p1, GridPoint
         }
     }
     return rows;
+}
+
+inline std::vector<EdgeRow> Rows(const GridCorners &corners, GridPoint p1, GridPoint p2)
+{
+    return Rows(PolygonOfCorners(corners), p1, p2);
+}
+
+// The vertices as a person gives them, in the pass's order: twice the signed area (grid y up) is
+// positive for vertices given counter-clockwise, which are then taken the other way round from the
+// first, V1 = v1, V2 = vn, ...; clockwise ones and those of no area as they stand.
+inline WindowPolygon PassOrder(const WindowPolygon &given)
+{
+    std::int64_t twiceArea = 0;
+    for (int i = 0; i < given.count; ++i) {
+        const GridPoint &a = given.V[std::size_t(i)], &b = given.V[std::size_t((i + 1) % given.count)];
+        twiceArea += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
+    }
+    if (twiceArea <= 0)
+        return given;
+    WindowPolygon turned = given;
+    for (int i = 1; i < given.count; ++i)
+        turned.V[std::size_t(i)] = given.V[std::size_t(given.count - i)];
+    return turned;
 }
 
 // The windows (by their sides: left, bottom, right, top) and segment ends the companions' tables

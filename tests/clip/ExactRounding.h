@@ -184,13 +184,13 @@ struct Rules
     }
 };
 
-// The whole clipping of one segment under the given rules.
-inline std::optional<PixelLine> Clip(Rules rules, const std::optional<GridCorners> &corners, int AxisX,
-                                     int AxisY, int x1, int y1, int x2, int y2)
+// The whole clipping of one segment under the given rules, against a window of n vertices V1..Vn
+// in the pass's order.
+inline std::optional<PixelLine> Clip(Rules rules, const WindowPolygon &window, int AxisX, int AxisY, int x1,
+                                     int y1, int x2, int y2)
 {
-    if (!corners)
-        return std::nullopt;
-    const GridCorners &V = *corners;
+    const auto &V = window.V;
+    const int n = window.count;
     const int step = GridStep;
     const std::int64_t sx = x1 / step - AxisX / step, sy = AxisY / step - y1 / step;
     const std::int64_t ex = x2 / step - AxisX / step, ey = AxisY / step - y2 / step;
@@ -198,8 +198,8 @@ inline std::optional<PixelLine> Clip(Rules rules, const std::optional<GridCorner
 
     const Dyadic zero = FromInt(0), one = FromInt(1);
     Dyadic tEnter = zero, tLeave = one;
-    for (int j = 0; j < 4; ++j) {
-        const GridPoint &prev = V[(j + 3) % 4], &cur = V[j];
+    for (int j = 0; j < n; ++j) {
+        const GridPoint &prev = V[std::size_t((j + n - 1) % n)], &cur = V[std::size_t(j)];
         const std::int64_t nx = cur.y - prev.y, ny = prev.x - cur.x;
         const std::int64_t DN = dx * nx + dy * ny;
         const std::int64_t WN = (sx - cur.x) * nx + (sy - cur.y) * ny;
@@ -239,6 +239,15 @@ inline std::optional<PixelLine> Clip(Rules rules, const std::optional<GridCorner
     }
     return PixelLine{rules.Pixel(AxisX, 1, p1x), rules.Pixel(AxisY, -1, p1y), rules.Pixel(AxisX, 1, p2x),
                      rules.Pixel(AxisY, -1, p2y)};
+}
+
+// The same against the rectangle's corners; nothing when there is no window.
+inline std::optional<PixelLine> Clip(Rules rules, const std::optional<GridCorners> &corners, int AxisX,
+                                     int AxisY, int x1, int y1, int x2, int y2)
+{
+    if (!corners)
+        return std::nullopt;
+    return Clip(rules, PolygonOfCorners(*corners), AxisX, AxisY, x1, y1, x2, y2);
 }
 
 } // namespace exact

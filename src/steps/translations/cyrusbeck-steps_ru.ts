@@ -59,6 +59,14 @@
         <source>The window has no area: edges %1 and %2 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on the window&apos;s line is visible whole, even beyond its ends.</source>
         <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой, содержащей окно, виден целиком&#xa0;— даже за пределами окна.</translation>
     </message>
+    <message>
+        <source>The window has no area: all its edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
+        <translation>Площадь окна равна нулю: все его рёбра имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+    </message>
+    <message>
+        <source>The window has no area: its vertices lie on one line, and the normals of its edges stand across that line, some one way and some the other. A segment off the line is not visible: it is rejected, or enters and leaves at the same t. A segment on the line has D·N = W·N = 0 at every edge, which neither rejects nor limits, so it is visible whole, even beyond the window&apos;s ends.</source>
+        <translation>Площадь окна равна нулю: его вершины лежат на одной прямой, а нормали рёбер перпендикулярны ей и направлены одни в одну сторону, другие&#xa0;— в противоположную. Отрезок вне этой прямой не виден: он отбрасывается либо входит и выходит при одном и том же t. Для отрезка на этой прямой D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0 на каждом ребре, что не отбрасывает его и не сужает диапазон t, поэтому он виден целиком&#xa0;— даже за пределами окна.</translation>
+    </message>
 </context>
 <context>
     <name>Steps</name>
@@ -999,6 +1007,26 @@
     <message>
         <source>Writing the worksheet…</source>
         <translation>Запись листов заданий…</translation>
+    </message>
+    <message>
+        <source>the polygon is not convex: its outline turns the other way at vertex %1 (%2, %3)</source>
+        <translation>многоугольник не выпуклый: в вершине %1 (%2; %3) его граница поворачивает в другую сторону</translation>
+    </message>
+    <message>
+        <source>the polygon&apos;s outline turns back along itself at vertex %1 (%2, %3)</source>
+        <translation>в вершине %1 (%2; %3) граница многоугольника поворачивает назад, по самой себе</translation>
+    </message>
+    <message>
+        <source>the polygon&apos;s outline crosses itself</source>
+        <translation>граница многоугольника пересекает саму себя</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected 3 to 8 vertices, two numbers (x, y) each, found %n number(s)</source>
+        <translation>
+            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n число</numerusform>
+            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n числа</numerusform>
+            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n чисел</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@ QString StepSentence(const ClipTrace &trace, int step)
     if (const char *noArea = NoAreaWords(trace)) {
         QString note = QCoreApplication::translate(kPassWordsContext, noArea);
         const std::vector<int> edges = EdgesWithoutNormal(trace);
-        if (edges.size() == 2) // a window with no width or no height; a node's note names no edge
+        if (note.contains(QLatin1String("%1"))) // a rectangle with no width or no height names two edges
             note = note.arg(edges[0]).arg(edges[1]);
         s += QLatin1Char(' ') + note;
     }

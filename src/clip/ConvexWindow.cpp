@@ -1,0 +1,133 @@
+#include "ConvexWindow.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Vertices lie within ±10^6, so every product below stays within 2^43.
+struct Vector
+{
+    std::int64_t x = 0, y = 0;
+};
+
+Vector Between(GridPoint from, GridPoint to)
+{
+    return {std::int64_t(to.x) - from.x, std::int64_t(to.y) - from.y};
+}
+
+std::int64_t Cross(Vector a, Vector b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+std::int64_t Dot(Vector a, Vector b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+int Sign(std::int64_t v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Twice the signed area, positive when the vertices run counter-clockwise (grid y up).
+std::int64_t TwiceArea(const WindowPolygon &p)
+{
+    std::int64_t sum = 0;
+    for (int i = 0; i < p.count; ++i) {
+        const GridPoint a = p.V[std::size_t(i)], b = p.V[std::size_t((i + 1) % p.count)];
+        sum += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
+    }
+    return sum;
+}
+
+// The outline's edges of some length, each with the vertex (0-based) it ends at.
+struct Edge
+{
+    Vector d;
+    int end = 0;
+};
+
+std::vector<Edge> EdgesWithLength(const WindowPolygon &p)
+{
+    std::vector<Edge> edges;
+    for (int i = 0; i < p.count; ++i) {
+        const int next = (i + 1) % p.count;
+        const Vector d = Between(p.V[std::size_t(i)], p.V[std::size_t(next)]);
+        if (d.x != 0 || d.y != 0)
+            edges.push_back({d, next});
+    }
+    return edges;
+}
+
+// Which half of the turn a direction points into: [0°, 180°) or [180°, 360°).
+int Half(Vector d)
+{
+    return d.y < 0 || (d.y == 0 && d.x < 0) ? 1 : 0;
+}
+
+WindowPolygon Reversed(const WindowPolygon &p)
+{
+    WindowPolygon r = p;
+    for (int i = 1; i < p.count; ++i)
+        r.V[std::size_t(i)] = p.V[std::size_t(p.count - i)];
+    return r;
+}
+
+} // namespace
+
+std::variant<ConvexOutline, OutlineFault> ConvexWindow(const WindowPolygon &given)
+{
+    if (OnOneLine(given)) // no area: the pass explains it, as for a rectangle of no width
+        return ConvexOutline{given, false};
+
+    const std::int64_t area = TwiceArea(given);
+    const std::vector<Edge> edges = EdgesWithLength(given);
+    std::vector<int> turns; // the sign of each turn, at the vertex the turn's first edge ends at
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Edge &in = edges[i], &out = edges[(i + 1) % edges.size()];
+        const std::int64_t cross = Cross(in.d, out.d);
+        if (cross == 0 && Dot(in.d, out.d) < 0)
+            return OutlineFault{OutlineFault::What::TurnsBack, in.end + 1};
+        turns.push_back(Sign(cross));
+    }
+    bool left = false, right = false;
+    for (int t : turns)
+        (t > 0 ? left : right) |= t != 0;
+    if (left && right) {
+        if (area == 0)
+            return OutlineFault{OutlineFault::What::CrossesItself, 0};
+        for (std::size_t i = 0; i < turns.size(); ++i)
+            if (turns[i] == -Sign(area))
+                return OutlineFault{OutlineFault::What::TurnsOtherWay, edges[i].end + 1};
+    }
+
+    // Every turn the same way and less than a half turn: the direction then passes from one half of
+    // the turn into the other twice in each time the outline goes round, and a convex one goes round
+    // once (a five-pointed star twice).
+    int halfChanges = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        halfChanges += Half(edges[i].d) != Half(edges[(i + 1) % edges.size()].d);
+    if (halfChanges != 2)
+        return OutlineFault{OutlineFault::What::CrossesItself, 0};
+
+    const bool counterClockwise = area > 0;
+    return ConvexOutline{counterClockwise ? Reversed(given) : given, counterClockwise};
+}
+
+bool OnOneLine(const WindowPolygon &p)
+{
+    const GridPoint a = p.V[0];
+    for (int i = 1; i < p.count; ++i) {
+        const Vector ab = Between(a, p.V[std::size_t(i)]);
+        if (ab.x == 0 && ab.y == 0)
+            continue;
+        for (int k = 1; k < p.count; ++k)
+            if (Cross(ab, Between(a, p.V[std::size_t(k)])) != 0)
+                return false;
+        return true;
+    }
+    return true; // a single node
+}
