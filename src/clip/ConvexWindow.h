@@ -20,7 +20,7 @@ struct OutlineFault
         CrossesItself, // every turn is the same way, or the area is nil, yet the outline crosses itself
     };
     What what = What::CrossesItself;
-    int vertex = 0; // 1..n as given, for TurnsOtherWay and TurnsBack
+    int vertex = 0; // 1..n as given (the first of repeated ones), for TurnsOtherWay and TurnsBack
 };
 
 // The window in the pass's order, and whether the vertices were given the other way round.

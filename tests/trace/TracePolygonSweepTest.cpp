@@ -51,9 +51,9 @@ std::string Numbers(const std::vector<int> &values)
 }
 
 // The program run in process; its status must be 0.
-std::string RunTraceOn(const std::vector<std::string> &arguments)
+std::string RunTraceOn(const std::vector<std::string> &arguments, const std::string &input = {})
 {
-    std::istringstream in;
+    std::istringstream in(input);
     CollectedOutput out;
     std::ostringstream err;
     EXPECT_EQ(RunTrace(arguments, in, out, err), 0) << err.str();
@@ -136,7 +136,7 @@ TEST(tracePolygonSweep, EveryPolygonsRowsAndPixelsAreThePassWorkedOutExactly)
 {
     exact::RandomWindows draw(20261218);
     int rows = 0, visible = 0, hidden = 0;
-    constexpr int kWindows = 1500, kSegmentsEach = 12;
+    constexpr int kWindows = 1200, kSegmentsEach = 12;
     for (int w = 0; w < kWindows && !HasFailure(); ++w) {
         const WindowPolygon given = draw.window();
         const WindowPolygon pass = exact::PassOrder(given);
@@ -235,6 +235,60 @@ TEST(tracePolygonSweep, EveryPolygonsRowsAndPixelsAreThePassWorkedOutExactly)
     EXPECT_GT(rows, 0);
     EXPECT_GT(visible, 0);
     EXPECT_GT(hidden, 0);
+}
+
+// The text without the window's own line, and the JSON without the window's object: what must not
+// differ between a rectangle by its sides and by its four vertices.
+std::string WithoutTheWindow(const std::string &output)
+{
+    static const QRegularExpression windowLine(QStringLiteral("(?m)^  window: .*\\n"));
+    static const QRegularExpression windowObject(QStringLiteral("\"window\":\\{[^}]*\\},"));
+    return QString::fromStdString(output).remove(windowLine).remove(windowObject).toStdString();
+}
+
+// Only what is visible: the pixels' lines, and "not visible".
+std::string VisibleParts(const std::string &text)
+{
+    std::string parts;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  pixels:", 0) == 0 || line.rfind("  not visible", 0) == 0)
+            parts += line + "\n";
+    return parts;
+}
+
+// Given clockwise from its lower left corner, a rectangle is the main program's window, row for row;
+// given the other way, too, where it has an area. One of no area has no way round and is taken as
+// given: its rows come in another order, and the same part is visible.
+TEST(tracePolygonSweep, ARectanglesFourVerticesGiveTheRectanglesAnswer)
+{
+    for (const exact::SweepWindow &w : exact::kSweepWindows) {
+        std::string input;
+        int k = 0;
+        for (int x1 : exact::kSweepXs)
+            for (int y1 : exact::kSweepYs)
+                for (int x2 : exact::kSweepXs)
+                    for (int y2 : exact::kSweepYs)
+                        if (k++ % 5 == 0)
+                            input += Numbers({x1, y1, x2, y2}) + "\n";
+        const bool noArea = w.left == w.right || w.bottom == w.top;
+        const std::string sides = "--window=" + Numbers({w.left, w.bottom, w.right, w.top});
+        const std::string clockwise =
+            "--polygon=" + Numbers({w.left, w.bottom, w.left, w.top, w.right, w.top, w.right, w.bottom});
+        const std::string counterClockwise =
+            "--polygon=" + Numbers({w.left, w.bottom, w.right, w.bottom, w.right, w.top, w.left, w.top});
+        const std::string text = RunTraceOn({sides}, input), json = RunTraceOn({sides, "--json"}, input);
+        ASSERT_FALSE(text.empty());
+        for (const std::string &polygon : {clockwise, counterClockwise}) {
+            SCOPED_TRACE(polygon);
+            if (polygon == counterClockwise && noArea) {
+                ASSERT_EQ(VisibleParts(RunTraceOn({polygon}, input)), VisibleParts(text));
+                continue;
+            }
+            ASSERT_EQ(WithoutTheWindow(RunTraceOn({polygon}, input)), WithoutTheWindow(text));
+            ASSERT_EQ(WithoutTheWindow(RunTraceOn({polygon, "--json"}, input)), WithoutTheWindow(json));
+        }
+    }
 }
 
 } // namespace

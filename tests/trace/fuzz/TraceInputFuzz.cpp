@@ -1,14 +1,16 @@
-// libFuzzer target for what cyrusbeck-trace reads: the first line is a window, every line a
-// segment, the way the program takes its options and standard input. Whatever reads well is solved
-// and written out as text and JSON; the whole input is also run through the program's own loop as
-// its standard input. Besides the sanitizers' reports, it stops on a broken promise: a refusal that
-// is not one line, a segment that does not read back the same, pixels that are not the press's, or
-// JSON lines that do not answer the input lines one for one.
+// libFuzzer target for what cyrusbeck-trace reads: the first line is a window by its sides or by
+// its vertices, every line a segment, the way the program takes its options and standard input.
+// Whatever reads well is solved and written out as text and JSON; the whole input is also run
+// through the program's own loop as its standard input. Besides the sanitizers' reports, it stops
+// on a broken promise: a refusal that is not one line, a segment that does not read back the same,
+// pixels that are not the press's, a polygon whose order does not read back as itself, a visible
+// part outside the polygon's bounds, or JSON lines that do not answer the input lines one for one.
 #include "field/Field.h"
 #include "reading/GridInput.h"
 #include "trace/TraceRun.h"
 #include "trace/TraceText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +52,47 @@ void Solve(const GridWindow &window, const GridSegment &segment)
     Require(press.has_value() == trace.visible(), "the press and the trace agree on visibility");
     if (press)
         Require(*press == trace.pixels(), "the press and the trace agree on the pixels");
+}
+
+std::string NumbersText(const WindowPolygon &p)
+{
+    std::string text;
+    for (int i = 0; i < p.count; ++i)
+        text += (i > 0 ? "," : "") + std::to_string(p.V[std::size_t(i)].x) + ","
+                + std::to_string(p.V[std::size_t(i)].y);
+    return text;
+}
+
+// A polygon that reads is convex and in the pass's order: written out again, it reads as itself.
+void RequireReadsBack(const ConvexOutline &outline)
+{
+    const PolygonOrError again = ParsePolygon(NumbersText(outline.window));
+    Require(std::holds_alternative<ConvexOutline>(again), "a polygon in the pass's order reads back");
+    const ConvexOutline &reread = std::get<ConvexOutline>(again);
+    Require(NumbersText(reread.window) == NumbersText(outline.window) && !reread.reversed,
+            "a polygon in the pass's order reads back as itself");
+}
+
+void Solve(const ConvexOutline &outline, const GridSegment &segment)
+{
+    const WindowPolygon &p = outline.window;
+    const ClipTrace trace = TraceClip(p, FieldAxisX, FieldAxisY, segment.p1, segment.p2);
+    Require(!TraceText(outline, segment, trace).empty(), "a solution is written out");
+    Require(TraceJson(1, outline, segment, trace).find('\n') == std::string::npos, "JSON is one line");
+    if (!trace.visible() || OnOneLine(p)) // a window of no area shows a segment on its line whole
+        return;
+    double left = p.V[0].x, right = left, bottom = p.V[0].y, top = bottom;
+    for (int i = 1; i < p.count; ++i) {
+        left = std::min(left, double(p.V[std::size_t(i)].x));
+        right = std::max(right, double(p.V[std::size_t(i)].x));
+        bottom = std::min(bottom, double(p.V[std::size_t(i)].y));
+        top = std::max(top, double(p.V[std::size_t(i)].y));
+    }
+    const double slack = 1e-9 * (1 + right - left + top - bottom);
+    for (const double x : {trace.part.x1, trace.part.x2})
+        Require(x >= left - slack && x <= right + slack, "the visible part lies within the polygon's bounds");
+    for (const double y : {trace.part.y1, trace.part.y2})
+        Require(y >= bottom - slack && y <= top + slack, "the visible part lies within the polygon's bounds");
 }
 
 class StringOutput final : public TraceOutput
@@ -102,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     std::optional<GridWindow> window;
+    std::optional<ConvexOutline> polygon;
     std::size_t start = 0;
     for (bool first = true; start <= text.size(); first = false) {
         std::size_t end = text.find('\n', start);
@@ -116,6 +160,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 RequireOneLine(*error);
             else
                 window = std::get<GridWindow>(parsed);
+            const PolygonOrError outline = ParsePolygon(line);
+            if (const InputError *error = std::get_if<InputError>(&outline)) {
+                RequireOneLine(*error);
+            } else {
+                polygon = std::get<ConvexOutline>(outline);
+                RequireReadsBack(*polygon);
+            }
         }
         const SegmentOrError parsed = ParseSegment(line);
         if (const InputError *error = std::get_if<InputError>(&parsed)) {
@@ -131,6 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "a segment reads back the same");
         if (window)
             Solve(*window, segment);
+        if (polygon)
+            Solve(*polygon, segment);
     }
     RunAsStandardInput(text);
     return 0;
