@@ -258,8 +258,7 @@ std::string InputErrorText(const InputError &e)
     switch (e.what) {
     case What::WrongCount:
         if (e.polygon)
-            return "expected 3 to 8 vertices, two numbers (x, y) each, found " + std::to_string(e.count)
-                   + (e.count == 1 ? " number" : " numbers");
+            return "expected 3 to 8 vertices, two numbers (x, y) each, found " + std::to_string(e.count);
         return std::string("expected 4 numbers (") + names[0] + ", " + names[1] + ", " + names[2] + ", "
                + names[3] + "), found " + std::to_string(e.count);
     case What::EmptyField:

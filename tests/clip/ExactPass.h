@@ -28,6 +28,7 @@ struct EdgeRow
     Meets meets = Meets::Parallel;
     Does does = Does::NoChange;
     bool again = false; // a rejection after an earlier edge's
+    Dyadic tEnter, tLeave; // the range as this edge leaves it, as the program stores it
 };
 
 // Edge j runs from V(j-1) to Vj (V0 being Vn), Vj its reference point, its inner normal
@@ -82,6 +83,8 @@ inline std::vector<EdgeRow> Rows(const WindowPolygon &window, GridPoint p1, Grid
             tEnter = one;
             tLeave = zero;
         }
+        row.tEnter = tEnter;
+        row.tLeave = tLeave;
     }
     return rows;
 }

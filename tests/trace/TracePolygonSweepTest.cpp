@@ -210,6 +210,15 @@ TEST(tracePolygonSweep, EveryPolygonsRowsAndPixelsAreThePassWorkedOutExactly)
             EXPECT_EQ(json[QStringLiteral("window")].toObject()[QStringLiteral("vertices")].toArray(),
                       passVertices)
                 << where;
+            const double tEnter = exact::ToDouble(model.back().tEnter),
+                         tLeave = exact::ToDouble(model.back().tLeave);
+            EXPECT_EQ(json[QStringLiteral("t_enter")].toDouble(), tEnter) << where;
+            EXPECT_EQ(json[QStringLiteral("t_leave")].toDouble(), tLeave) << where;
+            static const QRegularExpression range(QStringLiteral("  t_enter = (\\S+)   t_leave = (\\S+)\\n"));
+            const QRegularExpressionMatch printed = range.match(QString::fromStdString(text.whole));
+            ASSERT_TRUE(printed.hasMatch()) << where;
+            EXPECT_EQ(printed.captured(1).toDouble(), tEnter) << where;
+            EXPECT_EQ(printed.captured(2).toDouble(), tLeave) << where;
 
             const int px1 = FieldAxisX + GridStep * s.p1.x, py1 = FieldAxisY - GridStep * s.p1.y;
             const int px2 = FieldAxisX + GridStep * s.p2.x, py2 = FieldAxisY - GridStep * s.p2.y;

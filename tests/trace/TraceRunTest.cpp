@@ -195,7 +195,7 @@ const Case kCases[] = {
      {"--polygon=0,0,0,1,1,2,2,3,3,3,4,2,4,1,3,0,2,-1", "--segment=1,2,3,4"},
      "",
      2,
-     "cyrusbeck-trace: --polygon: expected 3 to 8 vertices, two numbers (x, y) each, found 18 numbers\n",
+     "cyrusbeck-trace: --polygon: expected 3 to 8 vertices, two numbers (x, y) each, found 18\n",
      {}},
     {"APolygonVertexOutOfRange",
      {"--polygon=0,0,0,1,1,2000000", "--segment=1,2,3,4"},

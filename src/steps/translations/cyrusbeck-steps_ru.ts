@@ -1020,13 +1020,9 @@
         <source>the polygon&apos;s outline crosses itself</source>
         <translation>граница многоугольника пересекает саму себя</translation>
     </message>
-    <message numerus="yes">
-        <source>expected 3 to 8 vertices, two numbers (x, y) each, found %n number(s)</source>
-        <translation>
-            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n число</numerusform>
-            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n числа</numerusform>
-            <numerusform>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено %n чисел</numerusform>
-        </translation>
+    <message>
+        <source>expected 3 to 8 vertices, two numbers (x, y) each, found %1</source>
+        <translation>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено чисел: %1</translation>
     </message>
 </context>
 </TS>

@@ -39,9 +39,8 @@ QString RefusalText(const InputError &e)
     switch (e.what) {
     case What::WrongCount:
         if (e.polygon)
-            return StepsTranslation::tr(
-                "expected 3 to 8 vertices, two numbers (x, y) each, found %n number(s)", nullptr,
-                int(e.count));
+            return StepsTranslation::tr("expected 3 to 8 vertices, two numbers (x, y) each, found %1")
+                .arg(e.count);
         return StepsTranslation::tr("expected 4 numbers (%1), found %2")
             .arg(e.window ? StepsTranslation::tr("left, bottom, right, top")
                           : StepsTranslation::tr("x1, y1, x2, y2"))
