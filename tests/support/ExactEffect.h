@@ -28,3 +28,27 @@ inline std::string FractionText(const exact::EdgeRow &row)
     return std::to_string(row.tNumerator)
            + (row.tDenominator == 1 ? "" : "/" + std::to_string(row.tDenominator));
 }
+
+// The trace's JSON names of how the row meets its edge and what it does, which stay as they were: an
+// edge of no length is a parallel one.
+inline const char *JsonCaseName(const exact::EdgeRow &row)
+{
+    return row.meets == exact::Meets::Entering  ? "entering"
+           : row.meets == exact::Meets::Leaving ? "leaving"
+                                                : "parallel";
+}
+
+inline const char *JsonActionName(const exact::EdgeRow &row)
+{
+    switch (row.does) {
+    case exact::Does::Enter:
+        return "enter";
+    case exact::Does::Leave:
+        return "leave";
+    case exact::Does::Reject:
+        return "reject";
+    case exact::Does::NoChange:
+        break;
+    }
+    return "nothing";
+}

@@ -3,6 +3,7 @@
 // row and checked against the pass worked out with exact integers: the vertices in the pass's
 // order and their normals, W, D·N, W·N, t's fraction, the effect, t_enter and t_leave, and the
 // visible part's pixels under the program's rounding.
+#include "CollectedOutput.h"
 #include "clip/RandomWindows.h"
 #include "field/Field.h"
 #include "support/ExactEffect.h"
@@ -25,22 +26,6 @@
 namespace {
 
 const exact::Rules kExtended{exact::Arithmetic::Extended};
-
-class CollectedOutput final : public TraceOutput
-{
-public:
-    bool Write(std::string_view text) override
-    {
-        text_ += text;
-        return true;
-    }
-    bool Flush() override { return true; }
-    std::string Failure() const override { return {}; }
-    const std::string &text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 std::string Numbers(const std::vector<int> &values)
 {
@@ -73,28 +58,6 @@ std::string JsonPair(std::int64_t x, std::int64_t y)
 std::string Compact(const QJsonValue &value)
 {
     return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-}
-
-const char *CaseName(const exact::EdgeRow &row)
-{
-    return row.meets == exact::Meets::Entering  ? "entering"
-           : row.meets == exact::Meets::Leaving ? "leaving"
-                                                : "parallel";
-}
-
-const char *ActionName(const exact::EdgeRow &row)
-{
-    switch (row.does) {
-    case exact::Does::Enter:
-        return "enter";
-    case exact::Does::Leave:
-        return "leave";
-    case exact::Does::Reject:
-        return "reject";
-    case exact::Does::NoChange:
-        break;
-    }
-    return "nothing";
 }
 
 // One segment's block of the text: the vertex lines and the table's rows, split into cells.
@@ -202,8 +165,8 @@ TEST(tracePolygonSweep, EveryPolygonsRowsAndPixelsAreThePassWorkedOutExactly)
                 EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(),
                           m.hasT ? FractionText(m) : "")
                     << edge;
-                EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m)) << edge;
-                EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m)) << edge;
+                EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), JsonCaseName(m)) << edge;
+                EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), JsonActionName(m)) << edge;
                 passVertices.append(QJsonArray{v.x, v.y});
                 ++rows;
             }

@@ -19,29 +19,6 @@
 
 namespace {
 
-// The JSON's names, which stay as they were: an edge of no length is a parallel one.
-const char *CaseName(const exact::EdgeRow &row)
-{
-    return row.meets == exact::Meets::Entering  ? "entering"
-           : row.meets == exact::Meets::Leaving ? "leaving"
-                                                : "parallel";
-}
-
-const char *ActionName(const exact::EdgeRow &row)
-{
-    switch (row.does) {
-    case exact::Does::Enter:
-        return "enter";
-    case exact::Does::Leave:
-        return "leave";
-    case exact::Does::Reject:
-        return "reject";
-    case exact::Does::NoChange:
-        break;
-    }
-    return "nothing";
-}
-
 // The four edge rows of the text's table, split into cells (two spaces or more between them).
 std::vector<QStringList> TextRows(const std::string &text)
 {
@@ -92,8 +69,8 @@ TEST(traceTableSweep, EveryRowIsThePassWorkedOutExactly)
             const QJsonObject e = edges[j].toObject();
             EXPECT_EQ(e[QStringLiteral("t_fraction")].toString().toStdString(), m.hasT ? FractionText(m) : "")
                 << where;
-            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), CaseName(m)) << where;
-            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), ActionName(m)) << where;
+            EXPECT_EQ(e[QStringLiteral("case")].toString().toStdString(), JsonCaseName(m)) << where;
+            EXPECT_EQ(e[QStringLiteral("action")].toString().toStdString(), JsonActionName(m)) << where;
             ++checked;
         }
         const bool noArea = window.left == window.right || window.bottom == window.top;

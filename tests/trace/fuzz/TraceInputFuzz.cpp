@@ -5,6 +5,7 @@
 // on a broken promise: a refusal that is not one line, a segment that does not read back the same,
 // pixels that are not the press's, a polygon whose order does not read back as itself, a visible
 // part outside the polygon's bounds, or JSON lines that do not answer the input lines one for one.
+#include "../CollectedOutput.h"
 #include "field/Field.h"
 #include "reading/GridInput.h"
 #include "trace/TraceRun.h"
@@ -95,27 +96,11 @@ void Solve(const ConvexOutline &outline, const GridSegment &segment)
         Require(y >= bottom - slack && y <= top + slack, "the visible part lies within the polygon's bounds");
 }
 
-class StringOutput final : public TraceOutput
-{
-public:
-    bool Write(std::string_view text) override
-    {
-        text_ += text;
-        return true;
-    }
-    bool Flush() override { return true; }
-    std::string Failure() const override { return {}; }
-    const std::string &text() const { return text_; }
-
-private:
-    std::string text_;
-};
-
 // Every line that is not blank (after a byte-order mark at the start) gets one JSON line, in order.
 void RunAsStandardInput(std::string_view text)
 {
     std::istringstream in{std::string(text)};
-    StringOutput out;
+    CollectedOutput out;
     std::ostringstream err;
     const int status = RunTrace({"--window=-2,-2,4,3", "--json"}, in, out, err);
     Require(status == 0 || status == 2, "the status is 0 or 2");
