@@ -22,6 +22,7 @@
 #include "field/GridStep.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <new>
 #include <optional>
@@ -104,9 +105,21 @@ class EdgeSteps
 {
 public:
     std::size_t size() const { return count_; }
-    void push_back(const EdgeStep &row) { new (&rows_.row[count_++]) EdgeStep(row); }
-    EdgeStep &operator[](std::size_t j) { return rows_.row[j]; }
-    const EdgeStep &operator[](std::size_t j) const { return rows_.row[j]; }
+    void push_back(const EdgeStep &row)
+    {
+        assert(count_ < std::size_t(kMaxWindowVertices));
+        new (&rows_.row[count_++]) EdgeStep(row);
+    }
+    EdgeStep &operator[](std::size_t j)
+    {
+        assert(j < count_);
+        return rows_.row[j];
+    }
+    const EdgeStep &operator[](std::size_t j) const
+    {
+        assert(j < count_);
+        return rows_.row[j];
+    }
     EdgeStep *begin() { return rows_.row; }
     EdgeStep *end() { return rows_.row + count_; }
     const EdgeStep *begin() const { return rows_.row; }
