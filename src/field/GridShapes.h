@@ -33,6 +33,20 @@ struct WindowPolygon
     int count = 0;
 };
 
+inline bool operator==(const WindowPolygon &a, const WindowPolygon &b)
+{
+    if (a.count != b.count)
+        return false;
+    for (std::size_t i = 0; i < std::size_t(a.count); ++i)
+        if (a.V[i] != b.V[i])
+            return false;
+    return true;
+}
+inline bool operator!=(const WindowPolygon &a, const WindowPolygon &b)
+{
+    return !(a == b);
+}
+
 // A window by its sides; left <= right and bottom <= top.
 struct GridWindow
 {

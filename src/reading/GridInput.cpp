@@ -213,6 +213,20 @@ PolygonOrError ParsePolygon(std::string_view text)
     return std::get<ConvexOutline>(outline);
 }
 
+GivenWindowOrError ParseGivenWindow(std::string_view text)
+{
+    if (SplitFields(text).count <= 4) {
+        const WindowOrError sides = ParseWindow(text);
+        if (const InputError *error = std::get_if<InputError>(&sides))
+            return *error;
+        return GivenWindow(std::get<GridWindow>(sides));
+    }
+    const PolygonOrError polygon = ParsePolygon(text);
+    if (const InputError *error = std::get_if<InputError>(&polygon))
+        return *error;
+    return GivenWindow(std::get<ConvexOutline>(polygon));
+}
+
 bool IsBlankLine(std::string_view line)
 {
     for (char c : line)

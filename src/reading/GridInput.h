@@ -3,6 +3,7 @@
 // process or Qt.
 #pragma once
 
+#include "GivenWindow.h"
 #include "clip/ConvexWindow.h"
 #include "clip/CyrusBeck.h"
 #include "field/GridShapes.h"
@@ -45,6 +46,7 @@ std::string InputErrorText(const InputError &error);
 using WindowOrError = std::variant<GridWindow, InputError>;
 using SegmentOrError = std::variant<GridSegment, InputError>;
 using PolygonOrError = std::variant<ConvexOutline, InputError>;
+using GivenWindowOrError = std::variant<GivenWindow, InputError>;
 
 // "left,bottom,right,top": four whole numbers in digits within ±GridCoordinateLimit, with commas or
 // spaces between them.
@@ -56,6 +58,10 @@ SegmentOrError ParseSegment(std::string_view text);
 // "x1,y1,x2,y2,x3,y3,...": a convex window's 3 to 8 vertices in either order, written the same way,
 // in the pass's order.
 PolygonOrError ParsePolygon(std::string_view text);
+
+// A window as a person types it into one field: four numbers are a rectangle's sides (as are
+// fewer, which are refused as such), more are a polygon's vertices.
+GivenWindowOrError ParseGivenWindow(std::string_view text);
 
 // A line of standard input that holds nothing to read (only spaces), and is passed over.
 bool IsBlankLine(std::string_view line);

@@ -45,7 +45,7 @@ int WriteAll(TraceOutput &out, std::ostream &err, const std::string &text)
 }
 
 // The window by its sides or by its vertices; nothing once refused.
-std::optional<TraceWindow> ReadWindow(const TraceOptions &options, std::ostream &err)
+std::optional<GivenWindow> ReadWindow(const TraceOptions &options, std::ostream &err)
 {
     if (options.polygon) {
         const PolygonOrError polygon = ParsePolygon(*options.polygon);
@@ -53,19 +53,19 @@ std::optional<TraceWindow> ReadWindow(const TraceOptions &options, std::ostream 
             Refuse(err, "--polygon", InputErrorText(*error));
             return std::nullopt;
         }
-        return TraceWindow(std::get<ConvexOutline>(polygon));
+        return GivenWindow(std::get<ConvexOutline>(polygon));
     }
     const WindowOrError sides = ParseWindow(*options.window);
     if (const InputError *error = std::get_if<InputError>(&sides)) {
         Refuse(err, "--window", InputErrorText(*error));
         return std::nullopt;
     }
-    return TraceWindow(std::get<GridWindow>(sides));
+    return GivenWindow(std::get<GridWindow>(sides));
 }
 
 } // namespace
 
-TraceRun::TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err)
+TraceRun::TraceRun(const GivenWindow &window, bool json, TraceOutput &out, std::ostream &err)
     : window_(window)
     , pass_(window.pass())
     , json_(json)
@@ -106,7 +106,7 @@ int RunTrace(const std::vector<std::string> &arguments, std::istream &in, TraceO
         RefuseUsage(err, "the window is missing: --window=L,B,R,T or --polygon=x1,y1,x2,y2,x3,y3,...");
         return 2;
     }
-    const std::optional<TraceWindow> window = ReadWindow(options, err);
+    const std::optional<GivenWindow> window = ReadWindow(options, err);
     if (!window)
         return 2;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "TraceOutput.h"
-#include "TraceWindow.h"
+#include "reading/GivenWindow.h"
 #include "reading/GridInput.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 class TraceRun
 {
 public:
-    TraceRun(const TraceWindow &window, bool json, TraceOutput &out, std::ostream &err);
+    TraceRun(const GivenWindow &window, bool json, TraceOutput &out, std::ostream &err);
 
     // Answers the input-th input (counted from 1); where names it in a refusal ("line 3",
     // "--segment 2"). False once the output cannot be written: the run must stop.
@@ -27,7 +27,7 @@ public:
     int Status() const { return status_; }
 
 private:
-    TraceWindow window_;
+    GivenWindow window_;
     WindowPolygon pass_;
     bool json_;
     TraceOutput &out_;

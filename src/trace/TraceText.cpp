@@ -94,12 +94,12 @@ std::string PixelValuesText(const PixelEnd &e)
     return Pair(ExtendedText(e.x.value), ExtendedText(e.y.value));
 }
 
-std::string WindowText(const TraceWindow &window)
+std::string WindowText(const GivenWindow &window)
 {
-    if (const GridWindow *w = std::get_if<GridWindow>(&window.given))
+    if (const GridWindow *w = window.sides())
         return "left " + Int(w->left) + ", bottom " + Int(w->bottom) + ", right " + Int(w->right) + ", top "
                + Int(w->top);
-    const ConvexOutline &outline = std::get<ConvexOutline>(window.given);
+    const ConvexOutline &outline = *window.outline();
     const std::string polygon = "polygon of " + Int(outline.window.count) + " vertices";
     if (OnOneLine(outline.window))
         return polygon + " on one line, as given";
@@ -126,7 +126,7 @@ std::string NoNormalText(const ClipTrace &trace)
     return note;
 }
 
-std::string TraceText(const TraceWindow &window, const GridSegment &segment, const ClipTrace &trace)
+std::string TraceText(const GivenWindow &window, const GridSegment &segment, const ClipTrace &trace)
 {
     std::string out;
     out += "Segment " + PointText(segment.p1) + " -> " + PointText(segment.p2) + ", in pixels "
@@ -228,12 +228,12 @@ std::string JsonPixelValues(const PixelEnd &e)
 
 // A rectangle by its sides; a polygon by its vertices in the pass's order (V1..Vn, as the edges name
 // them), and whether they were given the other way round.
-std::string WindowJson(const TraceWindow &window)
+std::string WindowJson(const GivenWindow &window)
 {
-    if (const GridWindow *w = std::get_if<GridWindow>(&window.given))
+    if (const GridWindow *w = window.sides())
         return "{\"left\":" + Int(w->left) + ",\"bottom\":" + Int(w->bottom) + ",\"right\":" + Int(w->right)
                + ",\"top\":" + Int(w->top) + "}";
-    const ConvexOutline &outline = std::get<ConvexOutline>(window.given);
+    const ConvexOutline &outline = *window.outline();
     std::string out = "{\"vertices\":[";
     for (int i = 0; i < outline.window.count; ++i)
         out += (i > 0 ? "," : "") + JsonPoint(outline.window.V[std::size_t(i)]);
@@ -242,7 +242,7 @@ std::string WindowJson(const TraceWindow &window)
 
 } // namespace
 
-std::string TraceJson(std::uint64_t input, const TraceWindow &window, const GridSegment &g,
+std::string TraceJson(std::uint64_t input, const GivenWindow &window, const GridSegment &g,
                       const ClipTrace &trace)
 {
     std::string out = "{\"input\":" + std::to_string(input);

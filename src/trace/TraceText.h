@@ -2,9 +2,9 @@
 // line of JSON.
 #pragma once
 
-#include "TraceWindow.h"
 #include "clip/CyrusBeck.h"
 #include "field/GridShapes.h"
+#include "reading/GivenWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +14,11 @@
 std::string NoNormalText(const ClipTrace &trace);
 
 // The segment's whole table, ending with the visible part or "not visible"; lines end in '\n'.
-std::string TraceText(const TraceWindow &window, const GridSegment &segment, const ClipTrace &trace);
+std::string TraceText(const GivenWindow &window, const GridSegment &segment, const ClipTrace &trace);
 
 // The same numbers as one JSON object on one line (no line break at the end); input is the
 // answer's place in the input (the k-th --segment, or line k of standard input).
-std::string TraceJson(std::uint64_t input, const TraceWindow &window, const GridSegment &segment,
+std::string TraceJson(std::uint64_t input, const GivenWindow &window, const GridSegment &segment,
                       const ClipTrace &trace);
 
 // A refused input's place in the JSON lines: {"input":k,"error":"..."}.

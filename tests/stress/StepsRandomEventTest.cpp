@@ -404,8 +404,8 @@ protected:
     void placeWindow(Model &want, QPoint at)
     {
         const GridPoint a = nearestCorner(*want.pressedAt), b = nearestCorner(at);
-        want.problem.window = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                               std::max(a.y, b.y)};
+        want.problem.window =
+            GridWindow{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
         want.pending.reset(); // a new problem starts its segment afresh
     }
 
@@ -580,10 +580,11 @@ protected:
             || m_buttons[2]->isEnabled() != forward || m_buttons[3]->isEnabled() != forward)
             out.push_back("the step buttons' enabled states do not fit step " + std::to_string(step));
 
-        const GridWindow &win = w.problem().window;
+        const GridWindow &win = *w.problem().window.sides();
         const GridSegment &seg = w.problem().segment;
-        if (!(win == m_model.problem.window))
-            out.push_back("window " + describe(win) + ", expected " + describe(m_model.problem.window));
+        if (!(win == *m_model.problem.window.sides()))
+            out.push_back("window " + describe(win) + ", expected "
+                          + describe(*m_model.problem.window.sides()));
         const GridSegment &ws = m_model.problem.segment;
         if (seg.p1 != ws.p1 || seg.p2 != ws.p2)
             out.push_back("segment " + describe(seg) + ", expected " + describe(ws));
@@ -664,8 +665,8 @@ TEST_F(StepsRandomEvents, ReplayTheSameRunFromTheSameSeed)
         steps[pass] = m_window->step();
     }
     EXPECT_EQ(digests[0], digests[1]) << "the two runs sent different events";
-    EXPECT_TRUE(ends[0].window == ends[1].window)
-        << describe(ends[0].window) << " and " << describe(ends[1].window);
+    EXPECT_TRUE(*ends[0].window.sides() == *ends[1].window.sides())
+        << describe(*ends[0].window.sides()) << " and " << describe(*ends[1].window.sides());
     EXPECT_TRUE(ends[0].segment.p1 == ends[1].segment.p1 && ends[0].segment.p2 == ends[1].segment.p2)
         << describe(ends[0].segment) << " and " << describe(ends[1].segment);
     EXPECT_EQ(steps[0], steps[1]);

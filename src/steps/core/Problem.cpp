@@ -5,14 +5,23 @@ bool WindowOnField(const GridWindow &w)
     return WindowCornerRange.contains({w.left, w.bottom}) && WindowCornerRange.contains({w.right, w.top});
 }
 
+bool WindowOnField(const GivenWindow &window)
+{
+    const WindowPolygon vertices = window.pass();
+    for (int i = 0; i < vertices.count; ++i)
+        if (!WindowCornerRange.contains(vertices.V[std::size_t(i)]))
+            return false;
+    return true;
+}
+
 bool SegmentOnField(const GridSegment &s)
 {
     return SegmentEndRange.contains(s.p1) && SegmentEndRange.contains(s.p2);
 }
 
-int EdgeCount(const GridWindow &window)
+int EdgeCount(const GivenWindow &window)
 {
-    return int(WindowCorners(window).size());
+    return window.pass().count;
 }
 
 int EdgeCount(const ClipTrace &trace)
@@ -22,5 +31,5 @@ int EdgeCount(const ClipTrace &trace)
 
 ClipTrace TraceProblem(const Problem &problem, FieldAxes axes)
 {
-    return TraceClip(WindowCorners(problem.window), axes.x, axes.y, problem.segment.p1, problem.segment.p2);
+    return TraceClip(problem.window.pass(), axes.x, axes.y, problem.segment.p1, problem.segment.p2);
 }

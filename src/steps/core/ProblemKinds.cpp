@@ -102,8 +102,8 @@ GridSegment DrawSegmentOnLine(std::mt19937 &random, bool vertical, int at)
 Problem DrawCandidate(std::mt19937 &random, ProblemKind kind)
 {
     Problem p;
-    p.window = DrawWindow(random);
-    const GridWindow &w = p.window;
+    const GridWindow w = DrawWindow(random);
+    p.window = w;
     const GridRange &r = SegmentEndRange;
     switch (kind) {
     case ProblemKind::ParallelOutside: { // parallel to a side, beyond it
@@ -245,9 +245,8 @@ Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level)
 std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix, ProblemLevel level)
 {
     const auto same = [](const Problem &a, const Problem &b) {
-        const GridWindow &u = a.window, &v = b.window;
         const GridSegment &s = a.segment, &z = b.segment;
-        return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
+        return a.window.pass() == b.window.pass()
                && ((s.p1 == z.p1 && s.p2 == z.p2) || (s.p1 == z.p2 && s.p2 == z.p1));
     };
     std::mt19937 random(seed);

@@ -90,7 +90,7 @@ std::variant<std::vector<KindCount>, StepsExit> ReadKinds(const std::string &tex
 // The command line as given: each option's text, not yet read.
 struct Given
 {
-    std::optional<std::string> window, seed, kind, level, worksheet, count, variants, key;
+    std::optional<std::string> window, polygon, seed, kind, level, worksheet, count, variants, key;
     std::vector<std::string> segments;
     bool help = false, version = false, practice = false, noKey = false;
 };
@@ -98,19 +98,18 @@ struct Given
 std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &arguments)
 {
     static const std::vector<OptionSpec> table{
-        {"window", true},  {"segment", true},   {"practice", false}, {"seed", true},     {"kind", true},
-        {"level", true},   {"worksheet", true}, {"count", true},     {"variants", true}, {"key", true},
-        {"no-key", false}, {"help", false},     {"version", false},
+        {"window", true}, {"polygon", true}, {"segment", true},   {"practice", false}, {"seed", true},
+        {"kind", true},   {"level", true},   {"worksheet", true}, {"count", true},     {"variants", true},
+        {"key", true},    {"no-key", false}, {"help", false},     {"version", false},
     };
     const auto options = ReadOptions(arguments, table);
     if (const UsageError *error = std::get_if<UsageError>(&options))
         return Refuse(error->message, true);
     Given given;
     const std::pair<const char *, std::optional<std::string> *> once[] = {
-        {"window", &given.window},       {"seed", &given.seed},
-        {"kind", &given.kind},           {"level", &given.level},
-        {"worksheet", &given.worksheet}, {"count", &given.count},
-        {"variants", &given.variants},   {"key", &given.key},
+        {"window", &given.window}, {"polygon", &given.polygon},   {"seed", &given.seed},
+        {"kind", &given.kind},     {"level", &given.level},       {"worksheet", &given.worksheet},
+        {"count", &given.count},   {"variants", &given.variants}, {"key", &given.key},
     };
     const std::pair<const char *, bool *> flags[] = {{"practice", &given.practice},
                                                      {"help", &given.help},
@@ -124,9 +123,9 @@ std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &argumen
         for (const auto &[name, slot] : once) {
             if (option.name != name)
                 continue;
-            if (*slot)
-                return Refuse(option.name == "window" ? "the window is given twice"
-                                                      : "--" + option.name + " is given twice",
+            const bool window = option.name == "window" || option.name == "polygon";
+            if (*slot || (window && (given.window || given.polygon)))
+                return Refuse(window ? "the window is given twice" : "--" + option.name + " is given twice",
                               true);
             *slot = option.value;
         }
@@ -209,10 +208,11 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
                            : given.kind    ? "--kind"
                            : given.level   ? "--level"
                                            : nullptr;
-    if (atRandom && (given.window || !given.segments.empty()))
-        return Refuse(std::string(atRandom)
-                          + " draws its problems at random: --window and --segment do not go with it",
-                      true);
+    if (atRandom && (given.window || given.polygon || !given.segments.empty()))
+        return Refuse(
+            std::string(atRandom)
+                + " draws its problems at random: --window, --polygon and --segment do not go with it",
+            true);
     if (given.worksheet && given.worksheet->empty())
         return Refuse("--worksheet needs the name of the PDF file to write", true);
     return ReadClassSet(given, start);
@@ -231,6 +231,16 @@ std::optional<StepsExit> ReadProblem(const Given &given, StepsStart &start)
         start.window = std::get<GridWindow>(window);
         if (!WindowOnField(start.window))
             return Refuse("--window: the window's corners must be nodes of the field: "
+                              + RangeText(WindowCornerRange),
+                          false);
+    }
+    if (given.polygon) {
+        const PolygonOrError polygon = ParsePolygon(*given.polygon);
+        if (const InputError *error = std::get_if<InputError>(&polygon))
+            return Refuse("--polygon: " + InputErrorText(*error), false);
+        start.window = std::get<ConvexOutline>(polygon);
+        if (!WindowOnField(start.window))
+            return Refuse("--polygon: the window's vertices must be nodes of the field: "
                               + RangeText(WindowCornerRange),
                           false);
     }
@@ -298,6 +308,7 @@ std::string StepsHelpText()
     }
     const GridRange &corner = WindowCornerRange, &end = SegmentEndRange;
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
+           "  or:  cyrusbeck-steps --polygon=x1,y1,x2,y2,x3,y3,... [--segment=...]...\n"
            "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--level=LEVEL] [--practice]\n"
            "  or:  cyrusbeck-steps --worksheet=FILE.pdf [--count=N] [--seed=N] [--kind=KIND]\n"
            "                       [--level=LEVEL] [--variants=N] [--key=FILE.pdf|--no-key]\n"
@@ -314,6 +325,9 @@ std::string StepsHelpText()
            + n(corner.left) + " to " + n(corner.right) + ", y from " + n(corner.bottom) + " to "
            + n(corner.top)
            + "\n"
+             "  --polygon=x1,y1,...    a convex window by its 3 to 8 vertices, in either\n"
+             "                         order, each a node of the field as a corner is; V1\n"
+             "                         is the first, and the others follow it clockwise\n"
              "  --segment=x1,y1,x2,y2  a segment by its ends, on the field: x from "
            + n(end.left) + " to " + n(end.right) + ",\n" + "                         y from " + n(end.bottom)
            + " to " + n(end.top)

@@ -16,7 +16,7 @@
 
 struct StepsStart
 {
-    GridWindow window;
+    GivenWindow window = WorkedExampleWindow;
     std::vector<GridSegment> segments; // at least one: the seed's first problem's where one is given
     bool practice = false;
     std::optional<std::uint32_t> seed;               // the problems are drawn from it

@@ -1,6 +1,7 @@
 #include "BasePicture.h"
 
 #include "clip/ClipPress.h"
+#include "clip/CyrusBeck.h"
 #include "field/Grid.h"
 #include "field/NodeTable.h"
 #include "scene/SceneDrawing.h"
@@ -21,9 +22,39 @@ std::int16_t ScenePixelY(const BasePicture &base, int y)
     return static_cast<std::int16_t>(PixelY(base.axes(), y));
 }
 
+// A polygon's outline as the program draws its rectangle's: the window's colour, three pixels wide,
+// a marker at each vertex.
+void DrawPolygonWindow(const BasePicture &base, const WindowPolygon &polygon, toolkit::Canvas &canvas)
+{
+    for (int k = 0; k < polygon.count; ++k) {
+        const GridPoint from = polygon.V[std::size_t(k)],
+                        to = polygon.V[std::size_t((k + 1) % polygon.count)];
+        canvas.setPenWidth(3);
+        canvas.setPenColor(kWindowColor);
+        DrawPoint(canvas, ScenePixelX(base, from.x), ScenePixelY(base, from.y));
+        canvas.moveTo(ScenePixelX(base, from.x), ScenePixelY(base, from.y));
+        canvas.lineTo(ScenePixelX(base, to.x), ScenePixelY(base, to.y));
+    }
+}
+
+// The press's green parts against a polygon, drawn as the press draws them: from the pass's pixels.
+void ClipAgainstPolygon(const BasePicture &base, const WindowPolygon &polygon,
+                        const std::vector<GridSegment> &segments, toolkit::Canvas &canvas)
+{
+    for (const GridSegment &s : segments) {
+        const ClipTrace trace = TraceClip(polygon, base.scene.AxisX, base.scene.AxisY, s.p1, s.p2);
+        if (!trace.visible())
+            continue;
+        const PixelLine part = trace.pixels();
+        canvas.setPenColor(kClippedColor);
+        canvas.moveTo(part.x1, part.y1);
+        canvas.lineTo(part.x2, part.y2);
+    }
+}
+
 } // namespace
 
-BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegment> &segments, bool clipped,
+BasePicture DrawBasePicture(const GivenWindow &window, const std::vector<GridSegment> &segments, bool clipped,
                             const std::optional<GridPoint> &pendingEnd)
 {
     BasePicture base;
@@ -32,11 +63,14 @@ BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegm
     ClearField(scene, canvas);
     BuildNodeTable(scene, kFieldSize.width());
 
-    // C0..C3 = (L,B), (L,T), (R,T), (R,B), as the window tool stores them.
-    const GridCorners corners = WindowCorners(window);
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        scene.WinX[k] = ScenePixelX(base, corners[k].x);
-        scene.WinY[k] = ScenePixelY(base, corners[k].y);
+    // A rectangle's C0..C3 = (L,B), (L,T), (R,T), (R,B), as the window tool stores them; a polygon is
+    // not the program's and is drawn below as the program would draw it.
+    if (const GridWindow *sides = window.sides()) {
+        const GridCorners corners = WindowCorners(*sides);
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            scene.WinX[k] = ScenePixelX(base, corners[k].x);
+            scene.WinY[k] = ScenePixelY(base, corners[k].y);
+        }
     }
     if (!pendingEnd) {
         ResizeSegments(scene, static_cast<int>(segments.size()));
@@ -49,11 +83,16 @@ BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegm
         }
     }
     DrawSegments(scene, canvas);
-    DrawClipWindow(scene, canvas);
+    if (window.sides())
+        DrawClipWindow(scene, canvas);
+    else
+        DrawPolygonWindow(base, window.pass(), canvas);
     if (pendingEnd)
         DrawPoint(canvas, ScenePixelX(base, pendingEnd->x), ScenePixelY(base, pendingEnd->y));
-    if (clipped)
+    if (clipped && window.sides())
         ClipSegments(scene, canvas);
+    else if (clipped && !pendingEnd)
+        ClipAgainstPolygon(base, window.pass(), segments, canvas);
     base.image = canvas.image();
     return base;
 }

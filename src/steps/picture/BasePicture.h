@@ -10,8 +10,9 @@
 #include <optional>
 #include <vector>
 
-// The scene the program would hold: the standard field, the window's corners, the segments.
-// The canvas it was drawn on lays down the axes.
+// The scene the program would hold: the standard field, the window's corners, the segments (a
+// polygon window is no scene's, and its corners stay unset). The canvas it was drawn on lays down
+// the axes.
 struct BasePicture
 {
     SceneState scene;
@@ -22,7 +23,7 @@ struct BasePicture
 
 // The segments in list order; clipped adds the press. A pending segment (its first end placed) is
 // drawn as a point instead of the segments.
-BasePicture DrawBasePicture(const GridWindow &window, const std::vector<GridSegment> &segments, bool clipped,
+BasePicture DrawBasePicture(const GivenWindow &window, const std::vector<GridSegment> &segments, bool clipped,
                             const std::optional<GridPoint> &pendingEnd = {});
 // One problem's window and segment.
 BasePicture DrawBasePicture(const Problem &problem, bool clipped,

@@ -29,7 +29,7 @@ ParameterState ParametersAt(const ClipTrace &trace, int edge, int done)
     return state;
 }
 
-StepFrame OverviewFrame(const GridWindow &window, const std::vector<GridSegment> &segments)
+StepFrame OverviewFrame(const GivenWindow &window, const std::vector<GridSegment> &segments)
 {
     const int count = int(segments.size());
     StepFrame frame;
@@ -67,7 +67,7 @@ void Withhold(StepFrame &frame, const Practice &practice, int segment, int edge)
 
 } // namespace
 
-StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
+StepFrame FrameAt(const GivenWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
                   const std::optional<GridPoint> &pendingEnd, const Practice *practice)
 {
     const int count = int(segments.size());

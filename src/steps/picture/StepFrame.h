@@ -36,5 +36,5 @@ struct StepFrame
 // segment waits for its second end (pendingEnd), the field shows that end and nothing of the pass.
 // In practice a step not yet worked out gives nothing of itself away: the givens are stated, the
 // rows worked out so far filled in, the row being worked as typed, no mark, move or word of its own.
-StepFrame FrameAt(const GridWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
+StepFrame FrameAt(const GivenWindow &window, const std::vector<GridSegment> &segments, const StepPlace &place,
                   const std::optional<GridPoint> &pendingEnd = {}, const Practice *practice = nullptr);

@@ -323,15 +323,16 @@ StepPicture PictureOfStep(const ClipTrace &trace, FieldAxes axes, int step, bool
     return picture;
 }
 
-StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments,
+StepPicture PictureOfOverview(const GivenWindow &window, const std::vector<GridSegment> &segments,
                               FieldAxes axes)
 {
     StepPicture picture;
-    const GridCorners corners = WindowCorners(window);
-    const int n = int(corners.size());
+    const WindowPolygon polygon = window.pass();
+    const int n = polygon.count;
     for (int k = 0; k < n; ++k) {
-        const QPointF from = FieldPixel(axes, corners[(k + n - 1) % n].x, corners[(k + n - 1) % n].y);
-        const QPointF to = FieldPixel(axes, corners[k].x, corners[k].y);
+        const GridPoint &v = polygon.V[std::size_t(k)], &before = polygon.V[std::size_t((k + n - 1) % n)];
+        const QPointF from = FieldPixel(axes, before.x, before.y);
+        const QPointF to = FieldPixel(axes, v.x, v.y);
         picture.strokes.push_back({QLineF(from, to), kWindowReach});
         picture.strokes.push_back({QLineF(to, to), kEndReach});
     }

@@ -8,6 +8,7 @@
 #include "LabelLayout.h"
 #include "clip/CyrusBeck.h"
 #include "field/FieldAxes.h"
+#include "reading/GivenWindow.h"
 
 #include <QColor>
 #include <QLineF>
@@ -55,7 +56,7 @@ struct StepPicture
 // its normal (a given) and no W, no t, no effect, and at the result no visible part.
 StepPicture PictureOfStep(const ClipTrace &trace, FieldAxes axes, int step, bool withheld = false);
 // The overview's: each segment numbered at its start, as the table lists them, and the axes' units.
-StepPicture PictureOfOverview(const GridWindow &window, const std::vector<GridSegment> &segments,
+StepPicture PictureOfOverview(const GivenWindow &window, const std::vector<GridSegment> &segments,
                               FieldAxes axes);
 // Gives each label its place, clear of the strokes and of each other, in order; drops a label with
 // a fixed place that is taken. fixedFirst places those first (the axes' numbers, on a worksheet),

@@ -123,8 +123,8 @@
         <translation>D·N &lt; 0: отрезок выходит из внутренней полуплоскости ребра %1 при t&#xa0;=&#xa0;%2, не раньше t_leave&#xa0;=&#xa0;%3; диапазон t не меняется.</translation>
     </message>
     <message>
-        <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and each edge&apos;s inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
-        <translation>Отрезок начинается в точке S&#xa0;=&#xa0;%1, его направляющий вектор D&#xa0;=&#xa0;%2; вершины V1–V4 обходятся по часовой стрелке, а внутренняя нормаль Nj каждого ребра направлена внутрь окна. Начальный диапазон: t_enter&#xa0;=&#xa0;0, t_leave&#xa0;=&#xa0;1.</translation>
+        <source>The segment starts at S = %1 and runs along D = %2; the corners V1 to V%3 run clockwise, and each edge&apos;s inner normal Nj points into the window. The range starts at t_enter = 0, t_leave = 1.</source>
+        <translation>Отрезок начинается в точке S&#xa0;=&#xa0;%1, его направляющий вектор D&#xa0;=&#xa0;%2; вершины V1–V%3 обходятся по часовой стрелке, а внутренняя нормаль Nj каждого ребра направлена внутрь окна. Начальный диапазон: t_enter&#xa0;=&#xa0;0, t_leave&#xa0;=&#xa0;1.</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, parallel to every edge.</source>
@@ -1023,6 +1023,10 @@
     <message>
         <source>expected 3 to 8 vertices, two numbers (x, y) each, found %1</source>
         <translation>нужно от 3 до 8 вершин, по два числа (x; y) на каждую, а введено чисел: %1</translation>
+    </message>
+    <message>
+        <source>Window: the polygon V1 … V%1 = %2; in pixels %3.</source>
+        <translation>Окно: многоугольник V1 … V%1&#xa0;=&#xa0;%2; в пикселях %3.</translation>
     </message>
 </context>
 </TS>

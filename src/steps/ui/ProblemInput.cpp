@@ -10,13 +10,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
 
-QString WindowText(const GridWindow &w)
+// A rectangle by its sides; a polygon by its vertices in the pass's order.
+QString WindowText(const GivenWindow &window)
 {
-    return QStringLiteral("%1, %2, %3, %4").arg(w.left).arg(w.bottom).arg(w.right).arg(w.top);
+    if (const GridWindow *w = window.sides())
+        return QStringLiteral("%1, %2, %3, %4").arg(w->left).arg(w->bottom).arg(w->right).arg(w->top);
+    const WindowPolygon polygon = window.pass();
+    QStringList numbers;
+    for (int k = 0; k < polygon.count; ++k)
+        numbers << QString::number(polygon.V[std::size_t(k)].x)
+                << QString::number(polygon.V[std::size_t(k)].y);
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString SegmentText(const GridSegment &s)
@@ -62,7 +71,7 @@ ProblemInput::ProblemInput(const std::vector<GridSegment> &segments, QWidget *pa
     layout->addWidget(m_message);
 }
 
-void ProblemInput::showProblem(const GridWindow &window, const GridSegment &segment)
+void ProblemInput::showProblem(const GivenWindow &window, const GridSegment &segment)
 {
     if (!m_windowEdit->hasFocus())
         m_windowEdit->setText(WindowText(window));
@@ -121,10 +130,10 @@ bool ProblemInput::accepted(const std::variant<Shape, InputError> &parsed, const
 
 void ProblemInput::windowTyped()
 {
-    const WindowOrError parsed = ParseWindow(m_windowEdit->text().toStdString());
+    const GivenWindowOrError parsed = ParseGivenWindow(m_windowEdit->text().toStdString());
     if (accepted(parsed, StepsTranslation::tr("Window: %1"), WindowOnField, WindowOffFieldText())) {
         m_windowEdit->clearFocus();
-        emit windowEntered(std::get<GridWindow>(parsed));
+        emit windowEntered(std::get<GivenWindow>(parsed));
     }
 }
 

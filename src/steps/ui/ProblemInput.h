@@ -24,7 +24,7 @@ public:
     explicit ProblemInput(const std::vector<GridSegment> &segments, QWidget *parent = nullptr);
 
     // The window and the segment being worked, in the fields that are not being typed in.
-    void showProblem(const GridWindow &window, const GridSegment &segment);
+    void showProblem(const GivenWindow &window, const GridSegment &segment);
     // The segment index (the number of segments for all together) the picker shows.
     void showPicked(int index);
     void renameSegment(int index, const GridSegment &segment);
@@ -37,7 +37,7 @@ public:
     std::vector<QLineEdit *> lineEdits() const;
 
 signals:
-    void windowEntered(const GridWindow &window);
+    void windowEntered(const GivenWindow &window);
     void segmentEntered(const GridSegment &segment);
     void picked(int index);
 

@@ -106,7 +106,7 @@ QVBoxLayout *Column(QWidget *widget)
 
 } // namespace
 
-StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments, QWidget *parent)
+StepsWindow::StepsWindow(const GivenWindow &window, const std::vector<GridSegment> &segments, QWidget *parent)
     : QMainWindow(parent)
     , m_window(window)
     , m_segments(segments.empty() ? std::vector<GridSegment>{WorkedExampleSegment} : segments)
@@ -135,7 +135,7 @@ StepsWindow::StepsWindow(const GridWindow &window, const std::vector<GridSegment
 void StepsWindow::connectParts()
 {
     // Whatever places a window or a segment makes the problem anew.
-    const auto placeWindow = [this](const GridWindow &w) {
+    const auto placeWindow = [this](const GivenWindow &w) {
         setProblem(Problem{w, m_segments[std::size_t(current())]});
     };
     connect(m_field, &FieldView::windowDragged, this, placeWindow);
@@ -502,11 +502,15 @@ void StepsWindow::keepCurrentEdgeInView()
         if (m_frame.picture.normal)
             interest |= QRectF(m_frame.picture.normal->p1(), m_frame.picture.normal->p2()).normalized();
     } else {
-        const GridCorners corners = WindowCorners(m_window);
+        const WindowPolygon window = m_window.pass();
         const FieldAxes axes = m_frame.base.axes();
-        interest =
-            QRectF(FieldPixel(axes, corners[0].x, corners[0].y), FieldPixel(axes, corners[2].x, corners[2].y))
-                .normalized();
+        QPointF low = FieldPixel(axes, window.V[0].x, window.V[0].y), high = low;
+        for (int k = 1; k < window.count; ++k) {
+            const QPointF v = FieldPixel(axes, window.V[std::size_t(k)].x, window.V[std::size_t(k)].y);
+            low = QPointF(std::min(low.x(), v.x()), std::min(low.y(), v.y()));
+            high = QPointF(std::max(high.x(), v.x()), std::max(high.y(), v.y()));
+        }
+        interest = QRectF(low, high);
     }
     // Centred on it, with room around it as far as the view allows (an edge longer than the view
     // keeps its middle, where its normal stands, in view).

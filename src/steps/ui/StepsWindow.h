@@ -38,7 +38,7 @@ public:
     static constexpr int kMaxZoom = 4;
 
     // segments: the segments to walk through in turn (the first is shown); at least one.
-    StepsWindow(const GridWindow &window, const std::vector<GridSegment> &segments,
+    StepsWindow(const GivenWindow &window, const std::vector<GridSegment> &segments,
                 QWidget *parent = nullptr);
 
     // The window and the segment being worked (at the overview, the last one).
@@ -131,7 +131,7 @@ private:
     void copyTable();
     bool reported(const QString &path, const QString &failure); // true when nothing failed
 
-    GridWindow m_window;
+    GivenWindow m_window;
     std::vector<GridSegment> m_segments;
     StepWalk m_walk;
     StepPlace m_place;

@@ -15,8 +15,28 @@ QString PixelPointText(FieldAxes axes, const GridPoint &p)
     return PointText(QString::number(PixelX(axes, p.x)), QString::number(PixelY(axes, p.y)));
 }
 
-QString WindowLine(const GridWindow &w, FieldAxes axes)
+// Between the points of a list: a comma, or a semicolon where the points' own numbers are written
+// with decimal commas.
+QString ListSeparator()
 {
+    return QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+}
+
+QString WindowLine(const GivenWindow &window, FieldAxes axes)
+{
+    const GridWindow *sides = window.sides();
+    if (!sides) {
+        const WindowPolygon polygon = window.pass();
+        QStringList vertices, pixels;
+        for (int k = 0; k < polygon.count; ++k) {
+            vertices << GridPointText(polygon.V[std::size_t(k)]);
+            pixels << PixelPointText(axes, polygon.V[std::size_t(k)]);
+        }
+        return StepsTranslation::tr("Window: the polygon V1 … V%1 = %2; in pixels %3.")
+            .arg(polygon.count)
+            .arg(vertices.join(ListSeparator()), pixels.join(ListSeparator()));
+    }
+    const GridWindow &w = *sides;
     return StepsTranslation::tr(
                "Window: x from %1 to %2, y from %3 to %4; in pixels x from %5 to %6, y from %7 to %8.")
         .arg(w.left)
@@ -31,7 +51,7 @@ QString WindowLine(const GridWindow &w, FieldAxes axes)
 
 } // namespace
 
-QStringList SegmentStatement(const GridWindow &window, const ClipTrace &trace, FieldAxes axes)
+QStringList SegmentStatement(const GivenWindow &window, const ClipTrace &trace, FieldAxes axes)
 {
     const GridPoint p1{int(trace.S.x), int(trace.S.y)};
     const GridPoint p2{int(trace.S.x + trace.D.x), int(trace.S.y + trace.D.y)};
@@ -53,7 +73,7 @@ QStringList SegmentStatement(const GridWindow &window, const ClipTrace &trace, F
     return lines;
 }
 
-QStringList GivensStatement(const GridWindow &window, const ClipTrace &trace, FieldAxes axes)
+QStringList GivensStatement(const GivenWindow &window, const ClipTrace &trace, FieldAxes axes)
 {
     QStringList lines = SegmentStatement(window, trace, axes).mid(0, 2);
     QStringList corners, normals;
@@ -62,14 +82,12 @@ QStringList GivensStatement(const GridWindow &window, const ClipTrace &trace, Fi
         corners << QStringLiteral("V%1 = %2").arg(j).arg(GridPointText(e.V));
         normals << QStringLiteral("N%1 = %2").arg(j).arg(GridPointText(e.N));
     }
-    const QString separator =
-        QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
     lines << StepsTranslation::tr("Corners: %1; inner normals: %2.")
-                 .arg(corners.join(separator), normals.join(separator));
+                 .arg(corners.join(ListSeparator()), normals.join(ListSeparator()));
     return lines;
 }
 
-QStringList OverviewStatement(const GridWindow &window, const std::vector<ClipTrace> &traces, FieldAxes axes)
+QStringList OverviewStatement(const GivenWindow &window, const std::vector<ClipTrace> &traces, FieldAxes axes)
 {
     int visible = 0;
     for (const ClipTrace &trace : traces)

@@ -93,10 +93,12 @@ QString StepSentence(const ClipTrace &trace, int step)
     if (step == 0) {
         QString s =
             StepsTranslation::tr(
-                "The segment starts at S = %1 and runs along D = %2; the corners V1 to V4 run clockwise, and "
+                "The segment starts at S = %1 and runs along D = %2; the corners V1 to V%3 run clockwise, "
+                "and "
                 "each edge's inner normal Nj points into the window. The range starts at t_enter = 0, "
                 "t_leave = 1.")
-                .arg(VectorText(trace.S), VectorText(trace.D));
+                .arg(VectorText(trace.S), VectorText(trace.D))
+                .arg(EdgeCount(trace));
         if (trace.D.x == 0 && trace.D.y == 0)
             s += QLatin1Char(' ')
                  + StepsTranslation::tr("D = (0, 0): the segment is a single point, parallel to every edge.");

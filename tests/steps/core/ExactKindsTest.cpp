@@ -54,7 +54,7 @@ struct Reading
 
 Reading Read(const Problem &problem)
 {
-    const GridWindow &w = problem.window;
+    const GridWindow &w = *problem.window.sides();
     const GridPoint s = problem.segment.p1, e = problem.segment.p2;
     const std::int64_t dx = e.x - s.x, dy = e.y - s.y;
     Reading r;

@@ -113,7 +113,7 @@ TEST(problemKinds, AThousandSeedsOfEachKindFindOnlyThatKind)
         std::set<std::pair<int, int>> windows; // of several shapes and places
         for (std::uint32_t seed = 0; seed < 1000; ++seed) {
             const Problem p = ProblemsOfSeed(seed, 1, kind).front();
-            const GridWindow &w = p.window;
+            const GridWindow &w = *p.window.sides();
             ASSERT_TRUE(WindowOnField(w) && SegmentOnField(p.segment)) << "seed " << seed;
             ASSERT_TRUE(w.left < w.right && w.bottom < w.top) << "seed " << seed << ": a window with an area";
             ASSERT_NE(p.segment.p1, p.segment.p2) << "seed " << seed;
@@ -128,9 +128,11 @@ TEST(problemKinds, AThousandSeedsOfEachKindFindOnlyThatKind)
 TEST(problemKinds, ASeedGivesTheSameProblems)
 {
     const auto same = [](const Problem &a, const Problem &b) {
-        return a.window.left == b.window.left && a.window.bottom == b.window.bottom
-               && a.window.right == b.window.right && a.window.top == b.window.top
-               && a.segment.p1 == b.segment.p1 && a.segment.p2 == b.segment.p2;
+        return a.window.sides()->left == b.window.sides()->left
+               && a.window.sides()->bottom == b.window.sides()->bottom
+               && a.window.sides()->right == b.window.sides()->right
+               && a.window.sides()->top == b.window.sides()->top && a.segment.p1 == b.segment.p1
+               && a.segment.p2 == b.segment.p2;
     };
     const std::vector<Problem> first = ProblemsOfSeed(1234, 20, std::nullopt);
     const std::vector<Problem> again = ProblemsOfSeed(1234, 20, std::nullopt);
@@ -159,7 +161,7 @@ TEST(problemKinds, ASeedGivesTheSameProblems)
 TEST(problemKinds, ASheetHoldsNoProblemTwiceAndAMixKeepsItsOrder)
 {
     const auto same = [](const Problem &a, const Problem &b) {
-        const GridWindow &u = a.window, &v = b.window;
+        const GridWindow &u = *a.window.sides(), &v = *b.window.sides();
         return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
                && ((a.segment.p1 == b.segment.p1 && a.segment.p2 == b.segment.p2)
                    || (a.segment.p1 == b.segment.p2 && a.segment.p2 == b.segment.p1));
@@ -211,7 +213,7 @@ TEST(problemKinds, AClassSetsVariantsStayTheSameAndShareNoProblem)
     ASSERT_EQ(three.size(), 3u);
     ASSERT_EQ(thirty.size(), 30u);
     const auto same = [](const Problem &a, const Problem &b) {
-        const GridWindow &u = a.window, &v = b.window;
+        const GridWindow &u = *a.window.sides(), &v = *b.window.sides();
         return u.left == v.left && u.bottom == v.bottom && u.right == v.right && u.top == v.top
                && ((a.segment.p1 == b.segment.p1 && a.segment.p2 == b.segment.p2)
                    || (a.segment.p1 == b.segment.p2 && a.segment.p2 == b.segment.p1));

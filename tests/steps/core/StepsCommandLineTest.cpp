@@ -50,6 +50,14 @@ TEST(stepsCommandLine, RefusesWhatTheFieldCannotShowWithOneLine)
         {{"--window", "--segment=1,2,3,4"}, "cyrusbeck-steps: option --window needs a value\n" + tryHelp},
         {{"--window=-2,-2,4,3", "--window=0,0,1,1"},
          "cyrusbeck-steps: the window is given twice\n" + tryHelp},
+        {{"--polygon=0,0,1,1,2,0", "--window=0,0,1,1"},
+         "cyrusbeck-steps: the window is given twice\n" + tryHelp},
+        {{"--polygon=0,0,4,0,4,4,2,1,0,4"},
+         "cyrusbeck-steps: --polygon: the polygon is not convex: its outline turns the other way at vertex 4 "
+         "(2, 1)\n"},
+        {{"--polygon=0,0,0,9,3,0"},
+         "cyrusbeck-steps: --polygon: the window's vertices must be nodes of the field: x from -9 to 9 and y "
+         "from -8 to 8\n"},
         {{"--", "--window=-2,-2,4,3"},
          "cyrusbeck-steps: unexpected argument '--window=-2,-2,4,3'\n" + tryHelp},
         {{"-window=1,1,2,2"},
@@ -89,16 +97,19 @@ TEST(stepsCommandLine, RefusesABadSeedKindOrCount)
         {{"--worksheet="},
          "cyrusbeck-steps: --worksheet needs the name of the PDF file to write\n" + tryHelp},
         {{"--seed=1", "--segment=0,0,1,1"},
-         "cyrusbeck-steps: --seed draws its problems at random: --window and --segment do not go with it\n"
+         "cyrusbeck-steps: --seed draws its problems at random: --window, --polygon and --segment do not go "
+         "with it\n"
              + tryHelp},
         {{"--worksheet=w.pdf", "--window=0,0,1,1"},
-         "cyrusbeck-steps: --worksheet draws its problems at random: --window and --segment do not go with "
+         "cyrusbeck-steps: --worksheet draws its problems at random: --window, --polygon and --segment do "
+         "not go with "
          "it\n"
              + tryHelp},
         {{"--seed=1", "--seed=2"}, "cyrusbeck-steps: --seed is given twice\n" + tryHelp},
         {{"--level=hard"}, "cyrusbeck-steps: --level: no level 'hard'; the levels are plain and tricky\n"},
         {{"--level=tricky", "--segment=0,0,1,1"},
-         "cyrusbeck-steps: --level draws its problems at random: --window and --segment do not go with it\n"
+         "cyrusbeck-steps: --level draws its problems at random: --window, --polygon and --segment do not go "
+         "with it\n"
              + tryHelp},
         // Kinds by count make a worksheet's count.
         {{"--kind=crossing:3"},
@@ -147,8 +158,8 @@ TEST(stepsCommandLine, ASeedOpensItsFirstProblemAndAWorksheetIsWrittenFromIt)
     EXPECT_TRUE(start.practice);
     EXPECT_TRUE(start.seed == 77u);
     EXPECT_TRUE(start.kind == ProblemKind::AlongEdge);
-    EXPECT_EQ(start.window.left, first.window.left);
-    EXPECT_EQ(start.window.top, first.window.top);
+    EXPECT_EQ(start.window.sides()->left, first.window.sides()->left);
+    EXPECT_EQ(start.window.sides()->top, first.window.sides()->top);
     ASSERT_EQ(start.segments.size(), 1u);
     EXPECT_EQ(start.segments[0].p1, first.segment.p1);
     EXPECT_EQ(start.segments[0].p2, first.segment.p2);
@@ -214,11 +225,26 @@ TEST(stepsCommandLine, TakesTheFieldsCornersAndAListOfSegments)
         ParseStepsCommandLine({"--window=-9,-8,9,8", "--segment=-10,9,9,-8", "--segment", "0 0 1 1"});
     ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed));
     const StepsStart &start = std::get<StepsStart>(parsed);
-    EXPECT_EQ(start.window.left, -9);
-    EXPECT_EQ(start.window.top, 8);
+    EXPECT_EQ(start.window.sides()->left, -9);
+    EXPECT_EQ(start.window.sides()->top, 8);
     ASSERT_EQ(start.segments.size(), 2u);
     EXPECT_EQ(start.segments[0].p1, (GridPoint{-10, 9}));
     EXPECT_EQ(start.segments[1].p2, (GridPoint{1, 1}));
+}
+
+// A polygon as the trace reads it, in the pass's order.
+TEST(stepsCommandLine, TakesAPolygonWindow)
+{
+    const auto parsed = ParseStepsCommandLine({"--polygon=-3,-2,3,-2,4,2,0,4,-4,2", "--segment=-5,-1,5,3"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed));
+    const StepsStart &start = std::get<StepsStart>(parsed);
+    ASSERT_EQ(start.window.sides(), nullptr);
+    const WindowPolygon polygon = start.window.pass();
+    ASSERT_EQ(polygon.count, 5);
+    EXPECT_EQ(polygon.V[0], (GridPoint{-3, -2}));
+    EXPECT_EQ(polygon.V[1], (GridPoint{-4, 2})); // given counter-clockwise, turned about the first
+    EXPECT_EQ(polygon.V[4], (GridPoint{3, -2}));
+    EXPECT_EQ(EdgeCount(start.window), 5);
 }
 
 TEST(stepsCommandLine, WithoutArgumentsTheWorkedExample)
@@ -226,9 +252,9 @@ TEST(stepsCommandLine, WithoutArgumentsTheWorkedExample)
     const auto parsed = ParseStepsCommandLine({});
     ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed));
     const StepsStart &start = std::get<StepsStart>(parsed);
-    EXPECT_EQ(
-        (std::array<int, 4>{start.window.left, start.window.bottom, start.window.right, start.window.top}),
-        (std::array<int, 4>{-2, -2, 4, 3}));
+    EXPECT_EQ((std::array<int, 4>{start.window.sides()->left, start.window.sides()->bottom,
+                                  start.window.sides()->right, start.window.sides()->top}),
+              (std::array<int, 4>{-2, -2, 4, 3}));
     ASSERT_EQ(start.segments.size(), 1u);
     EXPECT_EQ(start.segments[0].p1, (GridPoint{-5, -4}));
     EXPECT_EQ(start.segments[0].p2, (GridPoint{7, 5}));

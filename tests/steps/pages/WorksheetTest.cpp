@@ -84,7 +84,7 @@ TEST(worksheet, ProgressIsToldAndAStoppedWriteLeavesNothing)
 // sheet's segment over it shows, as dashes a grey print keeps, its ends as dots.
 TEST(worksheet, ASegmentOnAnEdgeShowsOverItInGreyToo)
 {
-    const Problem problem{{1, 1, 9, 5}, {{9, 2}, {9, 4}}}; // on the right edge
+    const Problem problem{GridWindow{1, 1, 9, 5}, {{9, 2}, {9, 4}}}; // on the right edge
     const BasePicture base = DrawBasePicture(problem, false);
     const FieldAxes axes = base.axes();
     const ClipTrace trace = TraceProblem(problem, axes);
@@ -116,8 +116,9 @@ TEST(worksheet, TheGivensStateTheProblemAndNothingOfItsAnswer)
         const ClipTrace trace = TraceProblem(p);
         const QStringList givens = GivensStatement(p.window, trace, FieldAxes{});
         const QString text = givens.join(QLatin1Char('\n'));
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("Window: x from %1 to %2").arg(p.window.left).arg(p.window.right)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Window: x from %1 to %2")
+                                      .arg(p.window.sides()->left)
+                                      .arg(p.window.sides()->right)));
         EXPECT_TRUE(text.contains(QStringLiteral("S = (%1, %2)").arg(p.segment.p1.x).arg(p.segment.p1.y)));
         EXPECT_TRUE(text.contains(QStringLiteral("D = (%1, %2)")
                                       .arg(p.segment.p2.x - p.segment.p1.x)

@@ -64,7 +64,7 @@ int Named(const StepPicture &picture)
 
 std::string Describe(const Problem &p, int step)
 {
-    const GridWindow &w = p.window;
+    const GridWindow &w = *p.window.sides();
     const GridSegment &s = p.segment;
     return "window " + std::to_string(w.left) + "," + std::to_string(w.bottom) + "," + std::to_string(w.right)
            + "," + std::to_string(w.top) + " segment " + std::to_string(s.p1.x) + "," + std::to_string(s.p1.y)
@@ -191,11 +191,11 @@ TEST(stepLabels, OnAWorksheetOnlyAMarkTakesAnAxisNumbersPlace)
 TEST(stepLabels, TheLastStepLeavesThePressEndPixelsInSight)
 {
     const Problem problems[] = {
-        {{-2, -2, 4, 3}, {{-5, -4}, {7, 5}}}, // the worked example: (240, 322) and (420, 188)
-        {{-2, -2, 4, 3}, {{0, -3}, {7, 9}}},  // an end at x = 7/12, just short of a half pixel
-        {{-2, -2, 4, 3}, {{1, 1}, {1, 1}}},   // a point
-        {{1, -3, 1, 4}, {{1, -8}, {1, 9}}},   // along a window of no width
-        {{7, 7, 8, 8}, {{-10, -8}, {9, 9}}},  // across a 1 × 1 window
+        {GridWindow{-2, -2, 4, 3}, {{-5, -4}, {7, 5}}}, // the worked example: (240, 322) and (420, 188)
+        {GridWindow{-2, -2, 4, 3}, {{0, -3}, {7, 9}}},  // an end at x = 7/12, just short of a half pixel
+        {GridWindow{-2, -2, 4, 3}, {{1, 1}, {1, 1}}},   // a point
+        {GridWindow{1, -3, 1, 4}, {{1, -8}, {1, 9}}},   // along a window of no width
+        {GridWindow{7, 7, 8, 8}, {{-10, -8}, {9, 9}}},  // across a 1 × 1 window
     };
     for (const Problem &p : problems) {
         const StepFrame frame = FrameAt(p.window, {p.segment}, StepPlace{0, kRectangleSteps - 1});
@@ -205,8 +205,8 @@ TEST(stepLabels, TheLastStepLeavesThePressEndPixelsInSight)
         painter.end();
         const QImage base = DrawBasePicture(p, true).image.convertToFormat(QImage::Format_RGB32);
         const std::optional<PixelLine> part = ClipSegment(
-            WindowCorners(p.window), AxisX, AxisY, PixelX(Axes, p.segment.p1.x), PixelY(Axes, p.segment.p1.y),
-            PixelX(Axes, p.segment.p2.x), PixelY(Axes, p.segment.p2.y));
+            WindowCorners(*p.window.sides()), AxisX, AxisY, PixelX(Axes, p.segment.p1.x),
+            PixelY(Axes, p.segment.p1.y), PixelX(Axes, p.segment.p2.x), PixelY(Axes, p.segment.p2.y));
         ASSERT_TRUE(part) << Describe(p, kRectangleSteps - 1);
         for (const QPoint end : {QPoint(part->x1, part->y1), QPoint(part->x2, part->y2)})
             EXPECT_EQ(field.pixelColor(end).name().toStdString(), base.pixelColor(end).name().toStdString())

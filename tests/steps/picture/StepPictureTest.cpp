@@ -208,7 +208,7 @@ TEST(stepPicture, NormalsPointInwardOnEveryEdge)
         }
     }
     // A window of no width: edges 1 and 3 have no normal to draw, and say so in their label.
-    const ClipTrace flat = TraceProblem({{1, -2, 1, 3}, {{1, -5}, {1, 6}}});
+    const ClipTrace flat = TraceProblem({GridWindow{1, -2, 1, 3}, {{1, -5}, {1, 6}}});
     for (int j : {1, 3}) {
         const StepPicture picture = PictureOfStep(flat, Axes, j);
         EXPECT_FALSE(picture.normal);

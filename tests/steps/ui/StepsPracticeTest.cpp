@@ -158,7 +158,7 @@ TEST(stepsPractice, TheProblemStaysAsItIsWhilePractising)
     QTest::mouseMove(field, QPoint(200, 200));
     QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(200, 200));
     EXPECT_EQ(window.problem().segment.p1, WorkedExampleSegment.p1);
-    EXPECT_EQ(window.problem().window.left, WorkedExampleWindow.left);
+    EXPECT_EQ(window.problem().window.sides()->left, WorkedExampleWindow.left);
     EXPECT_FALSE(Part<QLineEdit>(window, "windowEdit")->isEnabled());
     EXPECT_FALSE(Part<QLineEdit>(window, "segmentEdit")->isEnabled());
     window.setPractising(false);
@@ -181,7 +181,7 @@ TEST(stepsPractice, ANewProblemIsTheSeedsNext)
     EXPECT_EQ(Part<QLabel>(window, "seedLabel")->text(), QStringLiteral("Seed 7 · problem 2"));
     EXPECT_EQ(window.problem().segment.p1, second.segment.p1);
     EXPECT_EQ(window.problem().segment.p2, second.segment.p2);
-    EXPECT_EQ(window.problem().window.right, second.window.right);
+    EXPECT_EQ(window.problem().window.sides()->right, second.window.sides()->right);
     EXPECT_EQ(window.step(), 0);
     EXPECT_FALSE(window.sheet().settled(1)) << "a fresh sheet";
 }

@@ -119,9 +119,9 @@ TEST(stepsWindow, TheMousePlacesTheWindowAndTheSegment)
     QMouseEvent move(QEvent::MouseMove, QPointF(at(2, -1) + QPoint(-10, 12)),
                      field->mapToGlobal(QPointF(at(2, -1))), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(field, &move);
-    EXPECT_EQ(window.problem().window.left, -3) << "the window follows the drag";
+    EXPECT_EQ(window.problem().window.sides()->left, -3) << "the window follows the drag";
     QTest::mouseRelease(field, Qt::LeftButton, {}, at(2, -1) + QPoint(-10, 12));
-    const GridWindow w = window.problem().window;
+    const GridWindow w = *window.problem().window.sides();
     EXPECT_EQ((std::array<int, 4>{w.left, w.bottom, w.right, w.top}), (std::array<int, 4>{-3, -1, 2, 4}));
 
     QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5) + QPoint(14, 0));
@@ -160,7 +160,7 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
               *segmentEdit = Part<QLineEdit>(window, "segmentEdit");
     windowEdit->setText(QStringLiteral("-1 -1 3 2"));
     QTest::keyClick(windowEdit, Qt::Key_Return);
-    EXPECT_EQ(window.problem().window.right, 3);
+    EXPECT_EQ(window.problem().window.sides()->right, 3);
     segmentEdit->setText(QStringLiteral("0, 0, 9, -8"));
     QTest::keyClick(segmentEdit, Qt::Key_Return);
     EXPECT_EQ(window.problem().segment.p2, (GridPoint{9, -8}));
@@ -191,9 +191,44 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
         r.edit->setText(QString::fromUtf8(r.text));
         QTest::keyClick(r.edit, Qt::Key_Return);
         EXPECT_EQ(Part<QLabel>(window, "inputMessage")->text().toStdString(), r.message) << r.text;
-        EXPECT_EQ(window.problem().window.left, before.window.left) << r.text;
+        EXPECT_EQ(window.problem().window.sides()->left, before.window.sides()->left) << r.text;
         EXPECT_EQ(window.problem().segment.p2, before.segment.p2) << r.text;
     }
+}
+
+// Six or more numbers in the window field are a polygon's vertices: taken in the pass's order and
+// stepped through an edge a step, or refused with the reason; four are a rectangle again.
+TEST(stepsWindow, APolygonTypedIntoTheWindowFieldIsSteppedThrough)
+{
+    StepsWindow window(kExampleWindow, {GridSegment{{-5, -1}, {5, 3}}});
+    QLineEdit *windowEdit = Part<QLineEdit>(window, "windowEdit");
+    windowEdit->setText(QStringLiteral("-3, -2, 3, -2, 4, 2, 0, 4, -4, 2"));
+    QTest::keyClick(windowEdit, Qt::Key_Return);
+    ASSERT_EQ(window.problem().window.sides(), nullptr);
+    ASSERT_EQ(window.trace().edges.size(), 5u);
+    EXPECT_EQ(window.trace().edges[1].V, (GridPoint{-4, 2}));
+    EXPECT_EQ(window.trace().edges[3].N, (GridPoint{-2, -4}));
+    EXPECT_EQ(window.trace().pixels(), (PixelLine{198, 281, 400, 200}));
+    EXPECT_EQ(windowEdit->text(), QStringLiteral("-3, -2, -4, 2, 0, 4, 4, 2, 3, -2"));
+    EXPECT_EQ(Part<QLabel>(window, "stepLabel")->text(), QStringLiteral("Step 1 of 7")); // n + 2 steps
+
+    const std::pair<const char *, const char *> refusals[] = {
+        {"0, 0, 4, 0, 4, 4, 2, 1, 0, 4",
+         "Window: the polygon is not convex: its outline turns the other way at vertex 4 (2, 1)"},
+        {"0, 0, 4, 0, 2", "Window: expected 3 to 8 vertices, two numbers (x, y) each, found 5"},
+        {"0, 0, 0, 9, 3, 0",
+         "Window: the window's corners must be nodes of the field: x from -9 to 9 and y from -8 to 8"},
+    };
+    for (const auto &[text, message] : refusals) {
+        windowEdit->setText(QString::fromUtf8(text));
+        QTest::keyClick(windowEdit, Qt::Key_Return);
+        EXPECT_EQ(Part<QLabel>(window, "inputMessage")->text().toStdString(), message) << text;
+        EXPECT_EQ(window.trace().edges.size(), 5u) << text;
+    }
+    windowEdit->setText(QStringLiteral("-1 -1 3 2"));
+    QTest::keyClick(windowEdit, Qt::Key_Return);
+    ASSERT_NE(window.problem().window.sides(), nullptr);
+    EXPECT_EQ(window.trace().edges.size(), 4u);
 }
 
 // The panel never speaks of what is gone: a refused value's message goes with the next window or
@@ -302,20 +337,20 @@ TEST(stepsWindow, TheLastStepShowsThePressOwnGreenPixels)
 {
     const Problem problems[] = {
         {kExampleWindow, kExampleSegment},
-        {{-9, -8, -8, -7}, {{-8, 4}, {-9, -8}}}, // a half pixel in the field's corner cell
-        {{0, 0, 0, 0}, {{2, 5}, {6, 5}}},        // one node: the segment visible whole
-        {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},      // no width: the segment on its line, whole
-        {kExampleWindow, {{-10, 9}, {3, -3}}},   // from the field's corner
+        {GridWindow{-9, -8, -8, -7}, {{-8, 4}, {-9, -8}}}, // a half pixel in the field's corner cell
+        {GridWindow{0, 0, 0, 0}, {{2, 5}, {6, 5}}},        // one node: the segment visible whole
+        {GridWindow{1, -2, 1, 3}, {{1, -5}, {1, 6}}},      // no width: the segment on its line, whole
+        {kExampleWindow, {{-10, 9}, {3, -3}}},             // from the field's corner
     };
     for (const Problem &p : problems) {
         const QImage steps = DrawBasePicture(p, true).image;
-        EXPECT_EQ(steps, ProgramsPicture(p.window, {p.segment}));
+        EXPECT_EQ(steps, ProgramsPicture(*p.window.sides(), {p.segment}));
 
         const auto px = [](int x) { return PixelX(Axes, x); };
         const auto py = [](int y) { return PixelY(Axes, y); };
         const std::optional<PixelLine> part =
-            ClipSegment(WindowCorners(p.window), AxisX, AxisY, px(p.segment.p1.x), py(p.segment.p1.y),
-                        px(p.segment.p2.x), py(p.segment.p2.y));
+            ClipSegment(WindowCorners(*p.window.sides()), AxisX, AxisY, px(p.segment.p1.x),
+                        py(p.segment.p1.y), px(p.segment.p2.x), py(p.segment.p2.y));
         ASSERT_TRUE(part);
         EXPECT_EQ(steps.pixelColor(part->x1, part->y1), kClippedColor);
         EXPECT_EQ(steps.pixelColor(part->x2, part->y2), kClippedColor);
@@ -530,13 +565,16 @@ const StudentCase kStudentCases[] = {
      {kExampleWindow, {{6, 1}, {6, 1}}},
      4,
      "W·N = -10 < 0 puts it outside edge 4, so it is rejected"},
-    {"WindowWithNoWidth", {{1, -2, 1, 3}, {{1, -5}, {1, 6}}}, 1, "Edge 1 has no length and so no normal"},
+    {"WindowWithNoWidth",
+     {GridWindow{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
+     1,
+     "Edge 1 has no length and so no normal"},
     {"WindowWithNoWidthSaysWhy",
-     {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
+     {GridWindow{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
      5,
      "The window has no area: edges 1 and 3 have no length"},
     {"WindowWithNoWidthLast",
-     {{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
+     {GridWindow{1, -2, 1, 3}, {{1, -5}, {1, 6}}},
      5,
      "in pixels from (330, 420) to (330, 90)"},
     {"AlongAnEdge", {kExampleWindow, {{-2, -4}, {-2, 5}}}, 2, "runs parallel to edge 2, and W·N = 0 ≥ 0"},
@@ -544,7 +582,7 @@ const StudentCase kStudentCases[] = {
     {"WhollyOutside", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 5, "t_enter = 1 ≥ t_leave = 0: not visible."},
     {"RejectedAgain", {kExampleWindow, {{-6, 5}, {-3, 6}}}, 3, "before its start, so it is rejected again."},
     {"WhollyInside", {kExampleWindow, {{0, 0}, {1, 1}}}, 5, "the visible part runs from (0, 0) to (1, 1)"},
-    {"OneNodeWindowLast", {{0, 0, 0, 0}, {{2, 5}, {6, 5}}}, 5, "so every segment is visible whole"},
+    {"OneNodeWindowLast", {GridWindow{0, 0, 0, 0}, {{2, 5}, {6, 5}}}, 5, "so every segment is visible whole"},
 };
 
 // What a step's sentence is about: the segment's start, the step's edge, or the final range.

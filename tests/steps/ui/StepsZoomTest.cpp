@@ -56,7 +56,7 @@ TEST(stepsZoom, TheMouseFindsTheSameGridPointsAtEveryZoom)
                          field->mapToGlobal(QPointF(at(2, -1, {}))), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(field, &move);
         QTest::mouseRelease(field, Qt::LeftButton, {}, at(2, -1, {-10, 12}));
-        const GridWindow w = window.problem().window;
+        const GridWindow w = *window.problem().window.sides();
         EXPECT_EQ((std::array<int, 4>{w.left, w.bottom, w.right, w.top}), (std::array<int, 4>{-3, -1, 2, 4}));
         QTest::mouseClick(field, Qt::LeftButton, {}, at(-6, -5, {14, 0}));
         QTest::mouseClick(field, Qt::LeftButton, {}, at(5, 6, {0, -14}));

@@ -19,13 +19,13 @@ TEST(endWords, TheKeyGivesTheExactPixelAndEveryPixelAnAnswerMayGive)
         // x = 7/12 on the bottom edge: 317.5 exactly, stored as just below it, so the press takes
         // 317 and a student rounding by hand 318; both count.
         {"AHalfTheStoredValueMisses",
-         {{-2, -2, 4, 3}, {{0, -3}, {7, 9}}},
+         {GridWindow{-2, -2, 4, 3}, {{0, -3}, {7, 9}}},
          QStringLiteral("(317.5 → 317 or 318, 330)"),
          QStringLiteral("(317 or 318, 330)"),
          QStringLiteral("(405, 180)"), // leaving at the top at t = 1/2: x = 3.5, a whole pixel
          QStringLiteral("(405, 180)")},
         {"WholePixels",
-         {{-2, -2, 4, 3}, {{-4, 0}, {6, 0}}},
+         {GridWindow{-2, -2, 4, 3}, {{-4, 0}, {6, 0}}},
          QStringLiteral("(240, 270)"),
          QStringLiteral("(240, 270)"),
          QStringLiteral("(420, 270)"),
