@@ -199,12 +199,22 @@ PolygonOrError ParsePolygon(std::string_view text)
         GridPoint &vertex = given.V[(k - 1) / 2];
         (k % 2 == 1 ? vertex.x : vertex.y) = *number;
     }
+    return PolygonOfVertices(given);
+}
+
+PolygonOrError PolygonOfVertices(const WindowPolygon &given)
+{
+    InputError error;
+    error.window = true;
+    error.polygon = true;
+    if (given.count < kMinWindowVertices || given.count > kMaxWindowVertices) {
+        error.what = InputError::What::WrongCount;
+        error.count = 2LL * given.count;
+        return error;
+    }
     const auto outline = ConvexWindow(given);
     if (const OutlineFault *fault = std::get_if<OutlineFault>(&outline)) {
-        error = InputError{};
         error.what = InputError::What::NotConvex;
-        error.window = true;
-        error.polygon = true;
         error.fault = *fault;
         if (fault->vertex > 0)
             error.at = given.V[std::size_t(fault->vertex - 1)];

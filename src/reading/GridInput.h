@@ -59,6 +59,9 @@ SegmentOrError ParseSegment(std::string_view text);
 // in the pass's order.
 PolygonOrError ParsePolygon(std::string_view text);
 
+// Vertices placed one by one (with the mouse), checked as those typed are.
+PolygonOrError PolygonOfVertices(const WindowPolygon &given);
+
 // A window as a person types it into one field: four numbers are a rectangle's sides (as are
 // fewer, which are refused as such), more are a polygon's vertices.
 GivenWindowOrError ParseGivenWindow(std::string_view text);

@@ -2,8 +2,12 @@
 
 #include "steps/picture/StepPainting.h"
 
+#include "scene/SceneDrawing.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +32,18 @@ void FieldView::setZoom(int zoom)
     update();
 }
 
+void FieldView::setPlacingPolygon(bool on)
+{
+    m_placingPolygon = on;
+    m_vertices = WindowPolygon{};
+    update();
+}
+
 void FieldView::setLocked(bool locked)
 {
     m_locked = locked;
+    if (locked)
+        setPlacingPolygon(false);
     m_pressedAt.reset();
     m_dragging = false;
     setCursor(locked ? Qt::ArrowCursor : Qt::CrossCursor);
@@ -60,6 +73,65 @@ void FieldView::paintEvent(QPaintEvent *)
     painter.setClipRect(kFieldRect);
     painter.drawImage(0, 0, m_base);
     PaintStepPicture(painter, m_picture);
+    if (m_placingPolygon)
+        paintPlacedVertices(painter);
+}
+
+void FieldView::paintPlacedVertices(QPainter &painter) const
+{
+    painter.setPen(QPen(kWindowColor, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF line;
+    for (int k = 0; k < m_vertices.count; ++k) {
+        const GridPoint v = m_vertices.V[std::size_t(k)];
+        line << QPointF(PixelX(m_axes, v.x), PixelY(m_axes, v.y)) + kMiddleOfPixel;
+    }
+    painter.drawPolyline(line);
+    painter.setBrush(kMarkerColor);
+    painter.setPen(Qt::NoPen);
+    for (const QPointF &v : line)
+        painter.drawEllipse(v, 3.5, 3.5);
+}
+
+void FieldView::placeVertex(const GridPoint &node)
+{
+    const int n = m_vertices.count;
+    if (n >= kMinWindowVertices && node == m_vertices.V[0]) {
+        const WindowPolygon placed = m_vertices;
+        m_vertices = WindowPolygon{};
+        update();
+        emit polygonClosed(placed);
+        return;
+    }
+    if (n > 0 && node == m_vertices.V[std::size_t(n - 1)]) // a second click on the same node
+        return;
+    if (n == kMaxWindowVertices) {
+        emit polygonFull();
+        return;
+    }
+    m_vertices.V[std::size_t(m_vertices.count++)] = node;
+    update();
+}
+
+void FieldView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_placingPolygon) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_vertices.count >= kMinWindowVertices)
+            placeVertex(m_vertices.V[0]);
+        return;
+    case Qt::Key_Backspace:
+        if (m_vertices.count > 0)
+            --m_vertices.count;
+        update();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QPoint FieldView::pixelAt(QPointF position) const
@@ -89,7 +161,7 @@ void FieldView::mouseMoveEvent(QMouseEvent *event)
     if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint at = pixelAt(event->position());
-    if (!m_dragging && (at - *m_pressedAt).manhattanLength() < kDragThreshold)
+    if (m_placingPolygon || (!m_dragging && (at - *m_pressedAt).manhattanLength() < kDragThreshold))
         return;
     m_dragging = true;
     emit windowDragged(windowTo(at));
@@ -100,7 +172,9 @@ void FieldView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_pressedAt)
         return;
     const QPoint at = pixelAt(event->position());
-    if (m_dragging)
+    if (m_placingPolygon)
+        placeVertex(NearestGridPoint(m_axes, at.x(), at.y(), WindowCornerRange));
+    else if (m_dragging)
         emit windowPlaced(windowTo(at));
     else
         emit gridPointClicked(NearestGridPoint(m_axes, at.x(), at.y(), SegmentEndRange));

@@ -1,5 +1,7 @@
 #include "StepsWindow.h"
 
+#include "steps/words/Refusals.h"
+
 #include "EndMagnifier.h"
 #include "FieldView.h"
 #include "ParameterLine.h"
@@ -141,6 +143,20 @@ void StepsWindow::connectParts()
     connect(m_field, &FieldView::windowDragged, this, placeWindow);
     connect(m_field, &FieldView::windowPlaced, this, placeWindow);
     connect(m_field, &FieldView::gridPointClicked, this, &StepsWindow::pointClicked);
+    connect(m_field, &FieldView::polygonClosed, this, [this](const WindowPolygon &vertices) {
+        const PolygonOrError polygon = PolygonOfVertices(vertices);
+        if (const InputError *error = std::get_if<InputError>(&polygon)) {
+            m_input->say(StepsTranslation::tr("Window: %1").arg(RefusalText(*error)));
+            return; // the mode stays on, to place the window again
+        }
+        m_polygonAction->setChecked(false);
+        setProblem(Problem{std::get<ConvexOutline>(polygon), m_segments[std::size_t(current())]});
+    });
+    connect(m_field, &FieldView::polygonFull, this, [this] {
+        m_input->say(
+            StepsTranslation::tr("A window has at most 8 vertices: click the first one again, or press "
+                                 "Enter, to close it."));
+    });
     connect(m_input, &ProblemInput::windowEntered, this, placeWindow);
     connect(m_input, &ProblemInput::segmentEntered, this, [this](const GridSegment &s) {
         setProblem(Problem{m_window, s});
@@ -182,7 +198,12 @@ void StepsWindow::bindStepKeys()
     bind(Qt::Key_End, end);
     bind(Qt::Key_PageUp, back);
     bind(Qt::Key_PageDown, next);
-    bind(Qt::Key_Escape, [this] { cancelPendingEnd(); });
+    bind(Qt::Key_Escape, [this] { // gives up a polygon being placed, or a segment's first end
+        if (m_field->placingPolygon())
+            setPlacingPolygon(false);
+        else
+            cancelPendingEnd();
+    });
     for (QLineEdit *edit : m_practicePanel->lineEdits())
         edit->installEventFilter(this);
     for (QLineEdit *edit : m_input->lineEdits())
@@ -268,6 +289,12 @@ void StepsWindow::buildActions()
     zoomOut->setShortcut(QKeySequence(QKeySequence::ZoomOut));
     QAction *actual = view->addAction(StepsTranslation::tr("&Actual Size"), this, [this] { setZoom(1); });
     actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    view->addSeparator();
+    m_polygonAction = view->addAction(StepsTranslation::tr("Place a Poly&gon Window"));
+    m_polygonAction->setObjectName(QStringLiteral("placePolygon"));
+    m_polygonAction->setCheckable(true);
+    m_polygonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(m_polygonAction, &QAction::toggled, this, &StepsWindow::setPlacingPolygon);
 
     QMenu *practice = menuBar()->addMenu(StepsTranslation::tr("&Practice"));
     m_practiceAction = practice->addAction(StepsTranslation::tr("&Practise This Problem"));
@@ -559,11 +586,31 @@ void StepsWindow::setPractising(bool on)
     }
     m_pendingEnd.reset();
     // The problem stays as it is while it is being worked.
+    if (on)
+        m_polygonAction->setChecked(false);
+    m_polygonAction->setEnabled(!on);
     m_input->setLocked(on);
     m_field->setLocked(on);
     m_practicePanel->clearResult();
     m_practicePanel->setSummary(QString());
     m_place = m_walk.first();
+    refresh();
+}
+
+void StepsWindow::setPlacingPolygon(bool on)
+{
+    {
+        const QSignalBlocker quiet(m_polygonAction);
+        m_polygonAction->setChecked(on);
+    }
+    m_pendingEnd.reset();
+    m_field->setPlacingPolygon(on);
+    m_input->say(
+        on ? StepsTranslation::tr("Click the window's vertices on the field, one after another; click the "
+                                  "first one again, or press Enter, to close it; Esc gives up.")
+           : QString());
+    if (on)
+        m_field->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 

@@ -156,5 +156,7 @@ private:
     EndMagnifier *m_magnifier = nullptr;
     PracticePanel *m_practicePanel = nullptr;
     QAction *m_practiceAction = nullptr;
+    QAction *m_polygonAction = nullptr; // the field's polygon mode
+    void setPlacingPolygon(bool on);
     StepNavigation *m_navigation = nullptr;
 };

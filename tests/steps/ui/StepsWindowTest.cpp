@@ -196,6 +196,55 @@ TEST(stepsWindow, TypedCoordinatesAreTakenOrRefusedWithAReason)
     }
 }
 
+// In the polygon mode a click a vertex, each at the nearest node; a click on the first closes the
+// window, which is taken in the pass's order; one that is not convex is refused and placed again;
+// Backspace takes a vertex back, Esc gives up, and the drag and the segment's clicks come back.
+TEST(stepsWindow, TheMousePlacesAPolygonWindowAVertexAClick)
+{
+    StepsWindow window(kExampleWindow, {GridSegment{{-5, -1}, {5, 3}}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FieldView *field = Part<FieldView>(window, "field");
+    QAction *mode = Part<QAction>(window, "placePolygon");
+    const auto at = [](int x, int y) { return QPoint(PixelX(Axes, x), PixelY(Axes, y)) + QPoint(6, -5); };
+    const auto click = [&](int x, int y) { QTest::mouseClick(field, Qt::LeftButton, {}, at(x, y)); };
+
+    mode->trigger();
+    ASSERT_TRUE(field->placingPolygon());
+    for (const GridPoint v :
+         {GridPoint{-3, -2}, GridPoint{3, -2}, GridPoint{4, 2}, GridPoint{0, 4}, GridPoint{9, 9}})
+        click(v.x, v.y);
+    QTest::keyClick(field, Qt::Key_Backspace); // (9, 9) was a slip
+    click(-4, 2);
+    EXPECT_EQ(window.trace().edges.size(), 4u) << "nothing is placed before the window is closed";
+    click(-3, -2);
+    EXPECT_FALSE(field->placingPolygon());
+    EXPECT_FALSE(mode->isChecked());
+    ASSERT_EQ(window.problem().window.sides(), nullptr);
+    ASSERT_EQ(window.trace().edges.size(), 5u);
+    EXPECT_EQ(window.trace().edges[1].V, (GridPoint{-4, 2})); // given counter-clockwise, turned
+    EXPECT_EQ(window.trace().pixels(), (PixelLine{198, 281, 400, 200}));
+
+    mode->trigger();
+    for (const GridPoint v :
+         {GridPoint{0, 0}, GridPoint{4, 0}, GridPoint{4, 4}, GridPoint{2, 1}, GridPoint{0, 4}})
+        click(v.x, v.y);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Part<QLabel>(window, "inputMessage")->text().toStdString(),
+              "Window: the polygon is not convex: its outline turns the other way at vertex 4 (2, 1)");
+    EXPECT_TRUE(field->placingPolygon());
+    EXPECT_EQ(window.trace().edges.size(), 5u);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(field->placingPolygon());
+    EXPECT_FALSE(mode->isChecked());
+
+    // The segment's two clicks again.
+    click(-6, -5);
+    click(5, 6);
+    EXPECT_EQ(window.problem().segment.p2, (GridPoint{5, 6}));
+    EXPECT_EQ(window.trace().edges.size(), 5u);
+}
+
 // Six or more numbers in the window field are a polygon's vertices: taken in the pass's order and
 // stepped through an edge a step, or refused with the reason; four are a rectangle again.
 TEST(stepsWindow, APolygonTypedIntoTheWindowFieldIsSteppedThrough)
