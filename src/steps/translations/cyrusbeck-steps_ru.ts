@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>The window has no area: all four edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
-        <translation>Площадь окна равна нулю: все четыре ребра имеют нулевую длину и потому не имеют нормали (N = (0; 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+        <translation>Площадь окна равна нулю: все четыре ребра имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
     </message>
     <message>
         <source>The window has no area: edges %1 and %2 have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so a segment on the window&apos;s line is visible whole, even beyond its ends.</source>
-        <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N = (0; 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой, содержащей окно, виден целиком — даже за пределами окна.</translation>
+        <translation>Площадь окна равна нулю: рёбра %1 и %2 имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому отрезок, лежащий на прямой, содержащей окно, виден целиком&#xa0;— даже за пределами окна.</translation>
     </message>
     <message>
         <source>The window has no area: all its edges have no length and so no normal (N = (0, 0)), which makes D·N = W·N = 0; the rule takes them as parallel edges that neither reject nor limit, so every segment is visible whole.</source>
-        <translation>Площадь окна равна нулю: все его рёбра имеют нулевую длину и потому не имеют нормали (N = (0; 0)), так что D·N = W·N = 0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
+        <translation>Площадь окна равна нулю: все его рёбра имеют нулевую длину и потому не имеют нормали (N&#xa0;=&#xa0;(0; 0)), так что D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0; алгоритм считает их параллельными рёбрами, которые не отбрасывают отрезок и не сужают диапазон t, поэтому любой отрезок виден целиком.</translation>
     </message>
     <message>
         <source>The window has no area: its vertices lie on one line, and the normals of its edges stand across that line, some one way and some the other. A segment off the line is not visible: it is rejected, or enters and leaves at the same t. A segment on the line has D·N = W·N = 0 at every edge, which neither rejects nor limits, so it is visible whole, even beyond the window&apos;s ends.</source>
-        <translation>Площадь окна равна нулю: его вершины лежат на одной прямой, а нормали рёбер перпендикулярны ей и направлены одни в одну сторону, другие — в противоположную. Отрезок вне этой прямой не виден: он отбрасывается либо входит и выходит при одном и том же t. Для отрезка на этой прямой D·N = W·N = 0 на каждом ребре, что не отбрасывает его и не сужает диапазон t, поэтому он виден целиком — даже за пределами окна.</translation>
+        <translation>Площадь окна равна нулю: его вершины лежат на одной прямой, а нормали рёбер перпендикулярны ей и направлены одни в одну сторону, другие&#xa0;— в противоположную. Отрезок вне этой прямой не виден: он отбрасывается либо входит и выходит при одном и том же t. Для отрезка на этой прямой D·N&#xa0;=&#xa0;W·N&#xa0;=&#xa0;0 на каждом ребре, что не отбрасывает его и не сужает диапазон t, поэтому он виден целиком&#xa0;— даже за пределами окна.</translation>
     </message>
 </context>
 <context>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 &lt; 0 puts it outside edge %2, %3</source>
-        <translation>D = (0; 0): отрезок вырождается в точку, и W·N = %1 &lt; 0 означает, что точка лежит во внешней полуплоскости ребра %2, %3</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и W·N&#xa0;=&#xa0;%1 &lt; 0 означает, что точка лежит во внешней полуплоскости ребра %2, %3</translation>
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, and W·N = %1 ≥ 0 puts it on the inner side of edge %2; nothing changes.</source>
-        <translation>D = (0; 0): отрезок вырождается в точку, и W·N = %1 ≥ 0 означает, что точка лежит во внутренней полуплоскости ребра %2; диапазон t не меняется.</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и W·N&#xa0;=&#xa0;%1 ≥ 0 означает, что точка лежит во внутренней полуплоскости ребра %2; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to edge %1, and W·N = %2 &lt; 0 puts it outside, %3</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>D·N &gt; 0 and t = %2 &gt; 1: the segment would enter the inner side of edge %1 only beyond its end, %3</source>
-        <translation>D·N &gt; 0 и t = %2 &gt; 1: прямая отрезка входит во внутреннюю полуплоскость ребра %1 лишь за концом отрезка, %3</translation>
+        <translation>D·N &gt; 0 и t&#xa0;=&#xa0;%2 &gt; 1: прямая отрезка входит во внутреннюю полуплоскость ребра %1 лишь за концом отрезка, %3</translation>
     </message>
     <message>
         <source>D·N &gt; 0: the segment enters the inner side of edge %1 at t = %2, not after t_enter = %3; nothing changes.</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>D·N &lt; 0 and t = %2 &lt; 0: the segment left the inner side of edge %1 before its start, %3</source>
-        <translation>D·N &lt; 0 и t = %2 &lt; 0: прямая отрезка выходит из внутренней полуплоскости ребра %1 ещё до начала отрезка, %3</translation>
+        <translation>D·N &lt; 0 и t&#xa0;=&#xa0;%2 &lt; 0: прямая отрезка выходит из внутренней полуплоскости ребра %1 ещё до начала отрезка, %3</translation>
     </message>
     <message>
         <source>D·N &lt; 0: the segment leaves the inner side of edge %1 at t = %2, not before t_leave = %3; nothing changes.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>D = (0, 0): the segment is a single point, parallel to every edge.</source>
-        <translation>D = (0; 0): отрезок вырождается в точку, и D·N = 0 для каждого ребра.</translation>
+        <translation>D&#xa0;=&#xa0;(0; 0): отрезок вырождается в точку, и D·N&#xa0;=&#xa0;0 для каждого ребра.</translation>
     </message>
     <message>
         <source>t_enter = %1 ≥ t_leave = %2: not visible.</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>the left side %1 is right of the right side %2</source>
-        <translation>левая сторона (x = %1) правее правой (x = %2)</translation>
+        <translation>левая сторона (x&#xa0;=&#xa0;%1) правее правой (x&#xa0;=&#xa0;%2)</translation>
     </message>
     <message>
         <source>the bottom side %1 is above the top side %2</source>
-        <translation>нижняя сторона (y = %1) выше верхней (y = %2)</translation>
+        <translation>нижняя сторона (y&#xa0;=&#xa0;%1) выше верхней (y&#xa0;=&#xa0;%2)</translation>
     </message>
     <message>
         <source>the window&apos;s corners must be nodes of the field: x from %1 to %2 and y from %3 to %4</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>exactly a half, so to the even pixel.</source>
-        <translation>ровно половина — округляем до чётного.</translation>
+        <translation>ровно половина&#xa0;— округляем до чётного.</translation>
     </message>
     <message>
         <source>just above a half, so up.</source>
-        <translation>чуть больше половины — округляем вверх.</translation>
+        <translation>чуть больше половины&#xa0;— округляем вверх.</translation>
     </message>
     <message>
         <source>just below a half, so down.</source>
-        <translation>чуть меньше половины — округляем вниз.</translation>
+        <translation>чуть меньше половины&#xa0;— округляем вниз.</translation>
     </message>
     <message>
         <source>the nearest pixel.</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Work edge %1 out: W = S − V%1, D·N and W·N with N%1, t = −W·N / D·N where D·N ≠ 0, and what the edge does. Then Check, or Show.</source>
-        <translation>Ребро %1: вычислите W = S − V%1, D·N и W·N (с нормалью N%1), t = −W·N / D·N (если D·N ≠ 0) и сделайте вывод по ребру. Затем нажмите «Проверить» или «Показать».</translation>
+        <translation>Ребро %1: вычислите W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%1, D·N и W·N (с нормалью N%1), t&#xa0;=&#xa0;−W·N / D·N (если D·N ≠ 0) и сделайте вывод по ребру. Затем нажмите «Проверить» или «Показать».</translation>
     </message>
     <message>
         <source>Now the result: t_enter, t_leave, whether a part is visible, and where its ends are, in grid units and in pixels. Then Check, or Show.</source>
@@ -494,11 +494,11 @@
     </message>
     <message>
         <source>it follows from V%1 − S: W is S − V%1.</source>
-        <translation>получено из V%1 − S, а W = S − V%1.</translation>
+        <translation>получено из V%1&#xa0;−&#xa0;S, а W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%1.</translation>
     </message>
     <message>
         <source>S − V%1 is taken at the edge&apos;s other end: the table&apos;s W is S − V%2 (both give the same W·N).</source>
-        <translation>S − V%1 отсчитано от другого конца ребра; в таблице W = S − V%2 (W·N от этого не меняется).</translation>
+        <translation>S&#xa0;−&#xa0;V%1 отсчитано от другого конца ребра; в таблице W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%2 (W·N от этого не меняется).</translation>
     </message>
     <message>
         <source>the sign is reversed: N%1 or D taken the wrong way round.</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>the sign is reversed: N%1 taken the wrong way round.</source>
-        <translation>неверный знак: нормаль N%1 направлена наружу, а должна — внутрь окна.</translation>
+        <translation>неверный знак: нормаль N%1 направлена наружу, а должна&#xa0;— внутрь окна.</translation>
     </message>
     <message>
         <source>the minus sign of t = −W·N / D·N is dropped.</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to the edge and meets its line nowhere: no t (write —).</source>
-        <translation>D·N = 0: прямая отрезка параллельна прямой ребра, точки пересечения нет — t не существует (поставьте прочерк «—»).</translation>
+        <translation>D·N&#xa0;=&#xa0;0: прямая отрезка параллельна прямой ребра, точки пересечения нет&#xa0;— t не существует (поставьте прочерк «—»).</translation>
     </message>
     <message>
         <source>D·N ≠ 0, so the segment&apos;s line meets the edge&apos;s line: t = −W·N / D·N.</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>entering and leaving swapped: the sign of D·N read the wrong way (D·N &gt; 0 enters the inner side, D·N &lt; 0 leaves it).</source>
-        <translation>вход и выход перепутаны: знак D·N истолкован неверно (при D·N &gt; 0 отрезок входит во внутреннюю полуплоскость, при D·N &lt; 0 — выходит из неё).</translation>
+        <translation>вход и выход перепутаны: знак D·N истолкован неверно (при D·N &gt; 0 отрезок входит во внутреннюю полуплоскость, при D·N &lt; 0&#xa0;— выходит из неё).</translation>
     </message>
     <message>
         <source>max and min swapped: t_enter only grows, t_enter := max(t_enter, t).</source>
@@ -554,15 +554,15 @@
     </message>
     <message>
         <source>an entering t = 1 is the segment&apos;s end, not beyond it: it rejects nothing.</source>
-        <translation>t входа = 1 — это конец отрезка, а не точка за ним: отрезок не отбрасывается.</translation>
+        <translation>t входа&#xa0;=&#xa0;1&#xa0;— это конец отрезка, а не точка за ним: отрезок не отбрасывается.</translation>
     </message>
     <message>
         <source>a leaving t = 0 is the segment&apos;s start, not before it: it rejects nothing.</source>
-        <translation>t выхода = 0 — это начало отрезка, а не точка до него: отрезок не отбрасывается.</translation>
+        <translation>t выхода&#xa0;=&#xa0;0&#xa0;— это начало отрезка, а не точка до него: отрезок не отбрасывается.</translation>
     </message>
     <message>
         <source>W·N = 0: the segment lies on the edge&apos;s line, which counts as the inner side: no change.</source>
-        <translation>W·N = 0: отрезок лежит на прямой ребра, а она считается частью внутренней полуплоскости; диапазон t не меняется.</translation>
+        <translation>W·N&#xa0;=&#xa0;0: отрезок лежит на прямой ребра, а она считается частью внутренней полуплоскости; диапазон t не меняется.</translation>
     </message>
     <message>
         <source>W = S − V%1 = %2 − %3.</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>entering or leaving by the sign of D·N (parallel when D·N = 0); then t against t_enter = %1 and t_leave = %2, and against [0, 1].</source>
-        <translation>вход или выход — по знаку D·N (при D·N = 0 ребро параллельно); затем сравните t с t_enter = %1 и t_leave = %2, а также с промежутком [0; 1].</translation>
+        <translation>вход или выход&#xa0;— по знаку D·N (при D·N&#xa0;=&#xa0;0 ребро параллельно); затем сравните t с t_enter&#xa0;=&#xa0;%1 и t_leave&#xa0;=&#xa0;%2, а также с промежутком [0; 1].</translation>
     </message>
     <message>
         <source>Export &amp;Worksheet…</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>t_enter = __________    t_leave = __________    visible: yes / no</source>
-        <translation>t_enter = __________    t_leave = __________    отрезок виден: да / нет</translation>
+        <translation>t_enter&#xa0;=&#xa0;__________    t_leave&#xa0;=&#xa0;__________    отрезок виден: да / нет</translation>
     </message>
     <message>
         <source>The visible part from (______, ______) to (______, ______), in pixels from (______, ______) to (______, ______).</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Cyrus–Beck worksheet, seed %1</source>
-        <translation>Алгоритм Кируса — Бека: лист заданий, набор %1</translation>
+        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, набор %1</translation>
     </message>
     <message>
         <source>Effect:</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>a/b or —</source>
-        <translation>a/b или —</translation>
+        <translation>a/b или&#xa0;—</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>D·N = 0: the segment runs parallel to the edge, neither entering nor leaving, and the sign of W·N decides: W·N ≥ 0 is the inner side, no change; W·N &lt; 0 is outside, rejected.</source>
-        <translation>D·N = 0: отрезок параллелен ребру — это не вход и не выход, и всё решает знак W·N: при W·N ≥ 0 отрезок во внутренней полуплоскости, диапазон t не меняется; при W·N &lt; 0 он снаружи и отбрасывается.</translation>
+        <translation>D·N&#xa0;=&#xa0;0: отрезок параллелен ребру&#xa0;— это не вход и не выход, и всё решает знак W·N: при W·N ≥ 0 отрезок во внутренней полуплоскости, диапазон t не меняется; при W·N &lt; 0 он снаружи и отбрасывается.</translation>
     </message>
     <message>
         <source>D·N ≠ 0: the segment&apos;s line crosses the edge&apos;s line, so the edge is entering (D·N &gt; 0) or leaving (D·N &lt; 0), not parallel.</source>
@@ -726,15 +726,15 @@
     </message>
     <message>
         <source>an earlier edge rejected the segment: t_enter = 1 and t_leave = 0 stay, and a t within [0, 1] moves neither.</source>
-        <translation>отрезок уже отброшен одним из предыдущих рёбер: t_enter = 1 и t_leave = 0 остаются, и t из промежутка [0; 1] их не меняет.</translation>
+        <translation>отрезок уже отброшен одним из предыдущих рёбер: t_enter&#xa0;=&#xa0;1 и t_leave&#xa0;=&#xa0;0 остаются, и t из промежутка [0; 1] их не меняет.</translation>
     </message>
     <message>
         <source>a whole number: D·N and W·N are sums of products of whole numbers.</source>
-        <translation>здесь нужно целое число: D·N и W·N — суммы произведений целых чисел.</translation>
+        <translation>здесь нужно целое число: D·N и W·N&#xa0;— суммы произведений целых чисел.</translation>
     </message>
     <message>
         <source>t = −W·N / D·N, as a fraction or a decimal.</source>
-        <translation>t = −W·N / D·N: запишите обыкновенной дробью или десятичной.</translation>
+        <translation>t&#xa0;=&#xa0;−W·N / D·N: запишите обыкновенной дробью или десятичной.</translation>
     </message>
     <message>
         <source>cannot be read: write two whole numbers, such as (a, b).</source>
@@ -746,11 +746,11 @@
     </message>
     <message>
         <source>cannot be read: write a fraction such as a/b, a decimal, or — where D·N = 0.</source>
-        <translation>не удалось распознать: введите дробь вида a/b, десятичную дробь (например, 0,25) или прочерк «—», если D·N = 0.</translation>
+        <translation>не удалось распознать: введите дробь вида a/b, десятичную дробь (например, 0,25) или прочерк «—», если D·N&#xa0;=&#xa0;0.</translation>
     </message>
     <message>
         <source>a pixel is a whole number.</source>
-        <translation>номер пикселя — целое число.</translation>
+        <translation>номер пикселя&#xa0;— целое число.</translation>
     </message>
     <message>
         <source>cannot be read: write a fraction such as a/b or a decimal.</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>V − S for S − V</source>
-        <translation>V − S вместо S − V</translation>
+        <translation>V&#xa0;−&#xa0;S вместо S&#xa0;−&#xa0;V</translation>
     </message>
     <message>
         <source>W from the edge&apos;s other end</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>t_enter = t_leave is a single point; visible needs t_enter &lt; t_leave.</source>
-        <translation>при t_enter = t_leave остаётся одна точка, а виден отрезок, только если t_enter &lt; t_leave.</translation>
+        <translation>при t_enter&#xa0;=&#xa0;t_leave остаётся одна точка, а виден отрезок, только если t_enter &lt; t_leave.</translation>
     </message>
     <message>
         <source>the ends swapped: the part starts at t_enter, on the side of S.</source>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>%1 + 30·x and %2 − 30·y, to the nearest pixel.</source>
-        <translation>%1 + 30·x и %2 − 30·y с округлением.</translation>
+        <translation>%1 + 30·x и %2&#xa0;−&#xa0;30·y с округлением.</translation>
     </message>
     <message>
         <source>Done: %1 of %2 cells right at the first check, %3 shown, %4 checks.</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>t and D·N = 0</source>
-        <translation>t при D·N = 0</translation>
+        <translation>t при D·N&#xa0;=&#xa0;0</translation>
     </message>
     <message>
         <source>the sign of D·N</source>
@@ -894,11 +894,11 @@
     </message>
     <message>
         <source>Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj.</source>
-        <translation>Ребро j идёт от V(j−1) к Vj, V0 — это V4; Nj — его внутренняя нормаль, W = S − Vj.</translation>
+        <translation>Ребро j идёт от V(j−1) к Vj, V0&#xa0;— это V4; Nj&#xa0;— его внутренняя нормаль, W&#xa0;=&#xa0;S&#xa0;−&#xa0;Vj.</translation>
     </message>
     <message>
         <source>D·N and W·N are the dot products with Nj; where D·N ≠ 0, t = −W·N / D·N.</source>
-        <translation>D·N и W·N — скалярные произведения на Nj; если D·N ≠ 0, то t = −W·N / D·N.</translation>
+        <translation>D·N и W·N&#xa0;— скалярные произведения на Nj; если D·N ≠ 0, то t&#xa0;=&#xa0;−W·N / D·N.</translation>
     </message>
     <message>
         <source>D·N &gt; 0, entering: rejected if t &gt; 1, else t_enter := t if t &gt; t_enter.</source>
@@ -910,11 +910,11 @@
     </message>
     <message>
         <source>D·N = 0, parallel: rejected if W·N &lt; 0 (outside), else no change.</source>
-        <translation>D·N = 0, параллелен: при W·N &lt; 0 (снаружи) отрезок отброшен, иначе без изменений.</translation>
+        <translation>D·N&#xa0;=&#xa0;0, параллелен: при W·N &lt; 0 (снаружи) отрезок отброшен, иначе без изменений.</translation>
     </message>
     <message>
         <source>After a rejection t_enter = 1 and t_leave = 0; the edges after it are still worked out, and may reject the segment again.</source>
-        <translation>После отбрасывания t_enter = 1 и t_leave = 0; следующие рёбра всё равно обрабатываются и могут отбросить отрезок снова.</translation>
+        <translation>После отбрасывания t_enter&#xa0;=&#xa0;1 и t_leave&#xa0;=&#xa0;0; следующие рёбра всё равно обрабатываются и могут отбросить отрезок снова.</translation>
     </message>
     <message>
         <source>Visible if t_enter &lt; t_leave: from S + t_enter·D to S + t_leave·D.</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Pixels: %1 + %2·x across, %3 − %2·y down; a half goes to the even pixel.</source>
-        <translation>Пиксели: %1 + %2·x по горизонтали, %3 − %2·y по вертикали; половина округляется до чётного.</translation>
+        <translation>Пиксели: %1 + %2·x по горизонтали, %3&#xa0;−&#xa0;%2·y по вертикали; половина округляется до чётного.</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -934,7 +934,7 @@
     </message>
     <message>
         <source>Clip the segment against the window by the Cyrus–Beck algorithm: fill in the table edge by edge, ticking each edge&apos;s case and action, then give t_enter, t_leave and the visible part.</source>
-        <translation>Отсеките отрезок окном по алгоритму Кируса — Бека: заполните таблицу по рёбрам, отмечая для каждого ребра случай и действие, затем найдите t_enter, t_leave и видимую часть.</translation>
+        <translation>Отсеките отрезок окном по алгоритму Кируса&#xa0;— Бека: заполните таблицу по рёбрам, отмечая для каждого ребра случай и действие, затем найдите t_enter, t_leave и видимую часть.</translation>
     </message>
     <message>
         <source>Answer key · seed %1 · variants 1 to %2</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>Cyrus–Beck worksheet, seed %1: the answer key</source>
-        <translation>Алгоритм Кируса — Бека: лист заданий, набор %1, ответы</translation>
+        <translation>Алгоритм Кируса&#xa0;— Бека: лист заданий, набор %1, ответы</translation>
     </message>
     <message>
         <source> or </source>
@@ -1026,19 +1026,19 @@
     </message>
     <message>
         <source>Window: the polygon V1 … V%1 = %2; in pixels %3.</source>
-        <translation>Окно: многоугольник V1 … V%1 = %2; в пикселях %3.</translation>
-    </message>
-    <message>
-        <source>A window has at most 8 vertices: click the first one again, or press Enter, to close it.</source>
-        <translation>У окна не больше 8 вершин: чтобы замкнуть его, щёлкните снова по первой вершине или нажмите Enter.</translation>
+        <translation>Окно: многоугольник V1 … V%1&#xa0;=&#xa0;%2; в пикселях %3.</translation>
     </message>
     <message>
         <source>Place a Poly&amp;gon Window</source>
         <translation>&amp;Задать окно-многоугольник</translation>
     </message>
     <message>
-        <source>Click the window&apos;s vertices on the field, one after another; click the first one again, or press Enter, to close it; Esc gives up.</source>
-        <translation>Щёлкайте по вершинам окна на поле одну за другой; чтобы замкнуть окно, щёлкните снова по первой вершине или нажмите Enter; Esc — отказаться.</translation>
+        <source>A window has at most 8 vertices: the first again or Enter closes it.</source>
+        <translation>У окна не больше 8 вершин: первая ещё раз или Enter замыкает его.</translation>
+    </message>
+    <message>
+        <source>Click each vertex; the first again or Enter closes the window, Esc gives up.</source>
+        <translation>Щёлкайте по вершинам; первая ещё раз или Enter замыкает окно, Esc&#xa0;— отказ.</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,6 @@ ProblemInput::ProblemInput(const std::vector<GridSegment> &segments, QWidget *pa
     m_segmentEdit->setPlaceholderText(StepsTranslation::tr("x1, y1, x2, y2"));
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("inputMessage"));
-    m_message->setStyleSheet(QStringLiteral("color: %1").arg(kInputErrorColour.name()));
     m_message->setWordWrap(true);
     connect(m_windowEdit, &QLineEdit::returnPressed, this, &ProblemInput::windowTyped);
     connect(m_segmentEdit, &QLineEdit::returnPressed, this, &ProblemInput::segmentTyped);
@@ -105,7 +104,14 @@ void ProblemInput::setLocked(bool locked)
 
 void ProblemInput::say(const QString &message)
 {
+    m_message->setStyleSheet(QStringLiteral("color: %1").arg(kInputErrorColour.name()));
     m_message->setText(message);
+}
+
+void ProblemInput::hint(const QString &text)
+{
+    m_message->setStyleSheet(QString());
+    m_message->setText(text);
 }
 
 std::vector<QLineEdit *> ProblemInput::lineEdits() const

@@ -32,6 +32,8 @@ public:
     // Locked, the fields take nothing (the problem stays as it is while a student practises).
     void setLocked(bool locked);
     void say(const QString &message);
+    // A hint on what the mouse does, in the text's own colour rather than a refusal's.
+    void hint(const QString &text);
 
     // The fields, for the window to keep its step keys from.
     std::vector<QLineEdit *> lineEdits() const;

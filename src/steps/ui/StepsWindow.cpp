@@ -154,8 +154,7 @@ void StepsWindow::connectParts()
     });
     connect(m_field, &FieldView::polygonFull, this, [this] {
         m_input->say(
-            StepsTranslation::tr("A window has at most 8 vertices: click the first one again, or press "
-                                 "Enter, to close it."));
+            StepsTranslation::tr("A window has at most 8 vertices: the first again or Enter closes it."));
     });
     connect(m_input, &ProblemInput::windowEntered, this, placeWindow);
     connect(m_input, &ProblemInput::segmentEntered, this, [this](const GridSegment &s) {
@@ -605,10 +604,12 @@ void StepsWindow::setPlacingPolygon(bool on)
     }
     m_pendingEnd.reset();
     m_field->setPlacingPolygon(on);
-    m_input->say(
-        on ? StepsTranslation::tr("Click the window's vertices on the field, one after another; click the "
-                                  "first one again, or press Enter, to close it; Esc gives up.")
-           : QString());
+    if (on)
+        m_input->hint(
+            StepsTranslation::tr("Click each vertex; the first again or Enter closes the window, Esc "
+                                 "gives up."));
+    else
+        m_input->say(QString());
     if (on)
         m_field->setFocus(Qt::OtherFocusReason);
     refresh();

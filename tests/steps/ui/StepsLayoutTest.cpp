@@ -12,6 +12,7 @@
 #include "support/Parts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -173,6 +174,12 @@ TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
             SettleLayouts();
             ASSERT_FALSE(Part<QLabel>(window, "inputMessage")->text().isEmpty());
             ExpectEverythingShows(window, on + ", a window refused");
+            // The polygon mode's hint, in its place.
+            Part<QAction>(window, "placePolygon")->trigger();
+            SettleLayouts();
+            ASSERT_FALSE(Part<QLabel>(window, "inputMessage")->text().isEmpty());
+            ExpectEverythingShows(window, on + ", placing a polygon");
+            Part<QAction>(window, "placePolygon")->trigger();
 
             // In practice: the row's editors, the givens and the end of the problem's form, with what a
             // check of empty cells says and the longest a check of wrong ones can say (a parallel edge's
