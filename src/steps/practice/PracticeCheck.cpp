@@ -119,6 +119,18 @@ CellVerdict CheckW(const EdgeGivens &g, const VectorAnswer &w)
 }
 
 // D·N = D · Nj.
+// The dot product with the edge's own vector E = Vj - V(j-1), which a slanted edge invites to take
+// for its normal: N = (E.y, -E.x), so v·E = v.y·N.x - v.x·N.y.
+double AlongTheEdge(const GridVector &v, const GridPoint &normal)
+{
+    return v.y * normal.x - v.x * normal.y;
+}
+
+bool IsEitherWay(double value, double product)
+{
+    return product != 0 && (value == product || value == -product);
+}
+
 CellVerdict CheckDN(const EdgeGivens &g, const WholeAnswer &dn)
 {
     if (dn.kind != Kind::Number)
@@ -127,7 +139,9 @@ CellVerdict CheckDN(const EdgeGivens &g, const WholeAnswer &dn)
         return Wrong(Mistake::NotWhole);
     if (dn.value == g.e.DN)
         return Right();
-    return Wrong(dn.value == -g.e.DN ? Mistake::Reversed : Mistake::Givens);
+    if (dn.value == -g.e.DN)
+        return Wrong(Mistake::Reversed);
+    return Wrong(IsEitherWay(dn.value, AlongTheEdge(g.trace.D, g.e.N)) ? Mistake::EdgeAsNormal : Mistake::Givens);
 }
 
 // W·N = W · Nj; a W·N that follows from a wrong W is named by its cause.
@@ -145,7 +159,9 @@ CellVerdict CheckWN(const EdgeGivens &g, const VectorAnswer &w, const WholeAnswe
     if (w.kind == Kind::Number && !Is(w, e.W.x, e.W.y)
         && wn.value == double(w.x) * e.N.x + double(w.y) * e.N.y)
         return Wrong(Mistake::FromYourW);
-    return Wrong(wn.value == -e.WN ? Mistake::NormalReversed : Mistake::Givens);
+    if (wn.value == -e.WN)
+        return Wrong(Mistake::NormalReversed);
+    return Wrong(IsEitherWay(wn.value, AlongTheEdge(e.W, e.N)) ? Mistake::EdgeAsNormal : Mistake::Givens);
 }
 
 // t = -W·N / D·N, or none when D·N = 0. A wrong t that the student's own D·N and W·N give, where

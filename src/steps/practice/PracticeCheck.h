@@ -32,6 +32,7 @@ enum class Mistake {
     OtherEnd,         // W: S - V(j-1), the edge's other end
     Reversed,         // D·N: the normal or D reversed
     NormalReversed,   // W·N: the normal reversed
+    EdgeAsNormal,     // D·N or W·N: the edge's own vector Vj - V(j-1), either way, taken for its normal
     MinusDropped,     // t: the minus of t = -W·N / D·N dropped
     UpsideDown,       // t: D·N / W·N, upside down
     NoTWhenParallel,  // t: D·N = 0, so there is no t

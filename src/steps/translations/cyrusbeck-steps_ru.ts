@@ -501,14 +501,6 @@
         <translation>S&#xa0;−&#xa0;V%1 отсчитано от другого конца ребра; в таблице W&#xa0;=&#xa0;S&#xa0;−&#xa0;V%2 (W·N от этого не меняется).</translation>
     </message>
     <message>
-        <source>the sign is reversed: N%1 or D taken the wrong way round.</source>
-        <translation>неверный знак: нормаль N%1 или вектор D направлены в противоположную сторону.</translation>
-    </message>
-    <message>
-        <source>the sign is reversed: N%1 taken the wrong way round.</source>
-        <translation>неверный знак: нормаль N%1 направлена наружу, а должна&#xa0;— внутрь окна.</translation>
-    </message>
-    <message>
         <source>the minus sign of t = −W·N / D·N is dropped.</source>
         <translation>потерян минус в формуле t&#xa0;=&#xa0;−W·N / D·N.</translation>
     </message>
@@ -1039,6 +1031,22 @@
     <message>
         <source>Click each vertex; the first again or Enter closes the window, Esc gives up.</source>
         <translation>Щёлкайте по вершинам; первая ещё раз или Enter замыкает окно, Esc&#xa0;— отказ.</translation>
+    </message>
+    <message>
+        <source>the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx), or D the wrong way round.</source>
+        <translation>неверный знак: нормаль N%1 взята наружу, как (−dy; dx) вместо (dy; −dx), или вектор D направлен в противоположную сторону.</translation>
+    </message>
+    <message>
+        <source>the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx).</source>
+        <translation>неверный знак: нормаль N%1 взята наружу, как (−dy; dx) вместо (dy; −dx), а должна быть направлена внутрь окна.</translation>
+    </message>
+    <message>
+        <source>the edge&apos;s own vector V%1 − V%2 is taken for its normal: N%1 stands across the edge.</source>
+        <translation>вместо нормали взят вектор самого ребра V%1&#xa0;−&#xa0;V%2, а нормаль N%1 перпендикулярна ребру.</translation>
+    </message>
+    <message>
+        <source>the edge taken for its normal</source>
+        <translation>ребро вместо нормали</translation>
     </message>
 </context>
 </TS>

@@ -101,9 +101,16 @@ QString MistakeText(const ClipTrace &trace, int j, RowCell cell, Mistake mistake
                    "W·N).")
             .arg(previous, edge);
     case Mistake::Reversed:
-        return StepsTranslation::tr("the sign is reversed: N%1 or D taken the wrong way round.").arg(edge);
+        return StepsTranslation::tr("the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx), or D "
+                                    "the wrong way round.")
+            .arg(edge);
     case Mistake::NormalReversed:
-        return StepsTranslation::tr("the sign is reversed: N%1 taken the wrong way round.").arg(edge);
+        return StepsTranslation::tr("the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx).")
+            .arg(edge);
+    case Mistake::EdgeAsNormal:
+        return StepsTranslation::tr("the edge's own vector V%1 − V%2 is taken for its normal: N%1 stands across "
+                                    "the edge.")
+            .arg(edge, previous);
     case Mistake::MinusDropped:
         return StepsTranslation::tr("the minus sign of t = −W·N / D·N is dropped.");
     case Mistake::UpsideDown:
@@ -384,6 +391,8 @@ QString MistakeName(Mistake mistake)
         return StepsTranslation::tr("W from the edge's other end");
     case Mistake::Reversed:
         return StepsTranslation::tr("a sign reversed");
+    case Mistake::EdgeAsNormal:
+        return StepsTranslation::tr("the edge taken for its normal");
     case Mistake::MinusDropped:
         return StepsTranslation::tr("the minus of t dropped");
     case Mistake::UpsideDown:

@@ -25,7 +25,19 @@ struct MistakeCase
     RowCell cell;
     Verdict verdict;
     Mistake mistake;
+    GivenWindow window = WorkedExampleWindow;
 };
+
+// A pentagon whose edge 4 runs from V3 (0, 4) to V4 (4, 2), slanted: N4 = (-2, -4), E = (4, -2).
+ConvexOutline Pentagon()
+{
+    ConvexOutline p;
+    for (const GridPoint v :
+         {GridPoint{-3, -2}, GridPoint{-4, 2}, GridPoint{0, 4}, GridPoint{4, 2}, GridPoint{3, -2}})
+        p.window.V[std::size_t(p.window.count++)] = v;
+    return p;
+}
+const GridSegment kThroughThePentagon{{-5, -1}, {5, 3}}; // edge 4: W (-9, -3), D·N -36, W·N 30
 
 using C = EdgeCase;
 using A = EdgeAction;
@@ -57,6 +69,32 @@ const MistakeCase kMistakeCases[] = {
     // D·N.
     {"DNReversed", kExample, 1, {nullptr, "-54"}, RowCell::DN, Verdict::Wrong, Mistake::Reversed},
     {"DNOtherwise", kExample, 1, {nullptr, "50"}, RowCell::DN, Verdict::Wrong, Mistake::Givens},
+    // The edge's own vector for its normal: D·E = -72 on edge 1, E = (-6, 0); 32 on the pentagon's
+    // slanted edge 4.
+    {"DNWithTheEdge", kExample, 1, {nullptr, "-72"}, RowCell::DN, Verdict::Wrong, Mistake::EdgeAsNormal},
+    {"DNWithTheEdgeTheOtherWay",
+     kExample,
+     1,
+     {nullptr, "72"},
+     RowCell::DN,
+     Verdict::Wrong,
+     Mistake::EdgeAsNormal},
+    {"DNWithASlantedEdge",
+     kThroughThePentagon,
+     4,
+     {nullptr, "32"},
+     RowCell::DN,
+     Verdict::Wrong,
+     Mistake::EdgeAsNormal,
+     Pentagon()},
+    {"DNOfASlantedEdgeReversed",
+     kThroughThePentagon,
+     4,
+     {nullptr, "36"},
+     RowCell::DN,
+     Verdict::Wrong,
+     Mistake::Reversed,
+     Pentagon()},
     {"DNZeroOfAParallelEdge", kBelow, 1, {nullptr, "0"}, RowCell::DN, Verdict::Right, Mistake::None},
     // W·N.
     {"WNFromAReversedW",
@@ -75,6 +113,13 @@ const MistakeCase kMistakeCases[] = {
      Mistake::NormalReversed},
     {"WNFromYourW", kExample, 1, {"(1, 1)", nullptr, "6"}, RowCell::WN, Verdict::Wrong, Mistake::FromYourW},
     {"WNOtherwise", kExample, 1, {nullptr, nullptr, "7"}, RowCell::WN, Verdict::Wrong, Mistake::Givens},
+    {"WNWithTheEdge",
+     kExample,
+     1,
+     {nullptr, nullptr, "18"},
+     RowCell::WN,
+     Verdict::Wrong,
+     Mistake::EdgeAsNormal},
     // t = -W·N / D·N.
     {"TFourEighteenths",
      kExample,
@@ -389,7 +434,7 @@ class practiceCheckRow : public testing::TestWithParam<MistakeCase>
 TEST_P(practiceCheckRow, EachCellIsRightOrTheMistakeIsNamed)
 {
     const MistakeCase &c = GetParam();
-    const ClipTrace trace = TraceProblem(Problem{WorkedExampleWindow, c.segment});
+    const ClipTrace trace = TraceProblem(Problem{c.window, c.segment});
     const EdgeStep &e = trace.edges[std::size_t(c.edge - 1)];
     const EdgeEffect effect = EffectOfEdge(trace, c.edge);
     RowAnswer answer;

@@ -34,6 +34,7 @@ const WordsCase kWordsCases[] = {
     {"OtherEnd", false, int(RowCell::W), Mistake::OtherEnd},
     {"Reversed", false, int(RowCell::DN), Mistake::Reversed},
     {"NormalReversed", false, int(RowCell::WN), Mistake::NormalReversed},
+    {"EdgeAsNormal", false, int(RowCell::DN), Mistake::EdgeAsNormal},
     {"MinusDropped", false, int(RowCell::T), Mistake::MinusDropped},
     {"UpsideDown", false, int(RowCell::T), Mistake::UpsideDown},
     {"NoTWhenParallel", false, int(RowCell::T), Mistake::NoTWhenParallel},
