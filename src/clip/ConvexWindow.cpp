@@ -1,5 +1,6 @@
 #include "ConvexWindow.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -130,4 +131,29 @@ bool OnOneLine(const WindowPolygon &p)
         return true;
     }
     return true; // a single node
+}
+
+std::vector<GridPoint> ConvexHull(std::vector<GridPoint> points)
+{
+    // Andrew's monotone chain on the points sorted by x, then y.
+    std::sort(points.begin(), points.end(),
+              [](GridPoint a, GridPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3)
+        return points;
+    const auto turn = [](GridPoint o, GridPoint a, GridPoint b) { return Cross(Between(o, a), Between(o, b)); };
+    std::vector<GridPoint> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const GridPoint &p : points) { // the lower chain
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], p) <= 0)
+            --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) { // the upper chain
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0)
+            --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1); // the last point is the first
+    return hull;
 }

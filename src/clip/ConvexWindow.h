@@ -10,6 +10,7 @@
 #include "field/GridShapes.h"
 
 #include <variant>
+#include <vector>
 
 // Why the vertices are no convex window.
 struct OutlineFault
@@ -35,6 +36,11 @@ struct ConvexOutline
 // stays first: V1 = v1, V2 = vn, ..., so that a rectangle given from its lower left corner either
 // way has the corners the main program's window has.
 std::variant<ConvexOutline, OutlineFault> ConvexWindow(const WindowPolygon &given);
+
+// The convex hull of the points (at least one), counter-clockwise from its lowest left vertex, with
+// no vertex in the middle of an edge; as many vertices as there are, which may be more than a
+// window takes.
+std::vector<GridPoint> ConvexHull(std::vector<GridPoint> points);
 
 // Whether every vertex lies on one line (or on one node): a window of no area.
 bool OnOneLine(const WindowPolygon &window);

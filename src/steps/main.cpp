@@ -61,8 +61,12 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
     const KeyPlace key = start.noKey ? KeyPlace::LeftOut
                          : start.key ? KeyPlace::OwnFile
                                      : KeyPlace::AfterTheSheets;
-    const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(), start.sheet,
-                                   start.level, start.variants, key};
+    const WorksheetRequest request{start.seed ? *start.seed : std::random_device()(),
+                                   start.sheet,
+                                   start.level,
+                                   start.variants,
+                                   key,
+                                   start.shape};
     // A name whose bytes are not in the system's encoding would be written under another name.
     const auto fileName = [](const char *option, const std::string &bytes) -> std::optional<QString> {
         const QByteArray name(bytes.c_str());
@@ -112,9 +116,10 @@ int main(int argc, char *argv[])
 
     StepsWindow window(start.window, start.segments);
     // Problems at random: the seed's first shown, or one of a seed of its own.
-    if (start.seed || start.kind || start.level != ProblemLevel::Plain) {
+    if (start.seed || start.kind || start.level != ProblemLevel::Plain
+        || start.shape != WindowShape::Rectangle) {
         window.setProblemSource(start.seed ? *start.seed : std::random_device()(), start.kind,
-                                start.seed ? 1 : 0, start.level);
+                                start.seed ? 1 : 0, start.level, start.shape);
         if (!start.seed)
             window.newProblem();
     }

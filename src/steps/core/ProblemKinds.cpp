@@ -1,7 +1,11 @@
 #include "ProblemKinds.h"
 
+#include "clip/ConvexWindow.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -23,7 +27,8 @@ constexpr KindName kNames[] = {
     {ProblemKind::HalfPixel, "half-pixel", "a visible end falls exactly on a half pixel"},
 };
 
-constexpr const char *kLevelNames[] = {"plain", "tricky"}; // in ProblemLevel's order
+constexpr const char *kLevelNames[] = {"plain", "tricky"};                  // in ProblemLevel's order
+constexpr const char *kShapeNames[] = {"rectangle", "triangle", "polygon"}; // in WindowShape's order
 
 // Where a segment touches the window's outline, the cases a student may stumble on.
 struct OutlineTouches
@@ -98,9 +103,102 @@ GridSegment DrawSegmentOnLine(std::mt19937 &random, bool vertical, int at)
     return vertical ? GridSegment{{at, a}, {at, b}} : GridSegment{{a, at}, {b, at}};
 }
 
-// A candidate of the kind: the rare ones built along the window's sides, the others anywhere.
-Problem DrawCandidate(std::mt19937 &random, ProblemKind kind)
+// A triangle, or a convex polygon of 4 to 8 vertices, in a box 3 to 9 units across and 3 to 8 up on
+// the field's nodes: the hull of nodes drawn in the box, as many of its vertices as wanted (those of
+// a convex polygon in order stay one), drawn again until there are that many and an area of at
+// least 4 square units. In the pass's order.
+WindowPolygon DrawPolygonWindow(std::mt19937 &random, WindowShape shape)
 {
+    const GridRange &r = WindowCornerRange;
+    for (;;) {
+        const int width = UniformInt(random, 3, 9), height = UniformInt(random, 3, 8);
+        const int left = UniformInt(random, r.left, r.right - width);
+        const int bottom = UniformInt(random, r.bottom, r.top - height);
+        const int wanted = shape == WindowShape::Triangle ? 3 : UniformInt(random, 4, kMaxWindowVertices);
+        std::vector<GridPoint> nodes;
+        for (int k = 0; k < (shape == WindowShape::Triangle ? 3 : 2 * wanted + 4); ++k)
+            nodes.push_back(
+                {UniformInt(random, left, left + width), UniformInt(random, bottom, bottom + height)});
+        std::vector<GridPoint> hull = ConvexHull(nodes);
+        while (int(hull.size()) > wanted) // one vertex left out at a time
+            hull.erase(hull.begin() + UniformInt(random, 0, int(hull.size()) - 1));
+        if (int(hull.size()) != wanted)
+            continue;
+        WindowPolygon given;
+        long long twiceArea = 0;
+        for (std::size_t k = 0; k < hull.size(); ++k) {
+            const GridPoint a = hull[k], b = hull[(k + 1) % hull.size()];
+            twiceArea += (long long)a.x * b.y - (long long)b.x * a.y;
+            given.V[std::size_t(given.count++)] = a;
+        }
+        if (twiceArea < 8)
+            continue;
+        return std::get<ConvexOutline>(ConvexWindow(given)).window;
+    }
+}
+
+// Two distinct grid points of the field on the line through `through` along `along` (reduced to
+// its smallest step); nothing when the field holds fewer than two of them.
+std::optional<GridSegment> DrawSegmentAlong(std::mt19937 &random, GridPoint through, GridPoint along)
+{
+    const GridRange &r = SegmentEndRange;
+    std::vector<GridPoint> points;
+    for (int k = -40; k <= 40; ++k) {
+        const GridPoint p{through.x + k * along.x, through.y + k * along.y};
+        if (r.contains(p))
+            points.push_back(p);
+    }
+    if (points.size() < 2)
+        return std::nullopt;
+    const int a = UniformInt(random, 0, int(points.size()) - 1);
+    int b = UniformInt(random, 0, int(points.size()) - 2);
+    if (b >= a)
+        ++b;
+    return GridSegment{points[std::size_t(a)], points[std::size_t(b)]};
+}
+
+// A polygon's rare kinds, built along one of its edges: on the edge's line, or on a line parallel
+// to it a step or two outside.
+std::optional<GridSegment> DrawAlongAnEdge(std::mt19937 &random, const WindowPolygon &w, bool outside)
+{
+    const int j = UniformInt(random, 0, w.count - 1);
+    const GridPoint from = w.V[std::size_t((j + w.count - 1) % w.count)], to = w.V[std::size_t(j)];
+    GridPoint d{to.x - from.x, to.y - from.y};
+    const int g = std::gcd(std::abs(d.x), std::abs(d.y));
+    if (g == 0)
+        return std::nullopt;
+    d = {d.x / g, d.y / g};
+    GridPoint through = from;
+    if (outside) { // a lattice step off the line, on the side its inner normal turns from
+        const GridPoint n = InnerNormal(from, to);
+        const int steps = UniformInt(random, 1, 3);
+        const GridPoint off{n.x > 0 ? -1 : n.x < 0 ? 1 : 0, n.y > 0 ? -1 : n.y < 0 ? 1 : 0};
+        through = {from.x + steps * off.x, from.y + steps * off.y};
+    }
+    return DrawSegmentAlong(random, through, d);
+}
+
+// A candidate of the kind: the rare ones built along the window's sides, the others anywhere.
+Problem DrawCandidate(std::mt19937 &random, ProblemKind kind, WindowShape shape)
+{
+    if (shape != WindowShape::Rectangle) {
+        Problem p;
+        const WindowPolygon w = DrawPolygonWindow(random, shape);
+        p.window = ConvexOutline{w, false};
+        if (kind == ProblemKind::ParallelOutside || kind == ProblemKind::AlongEdge) {
+            if (const std::optional<GridSegment> s =
+                    DrawAlongAnEdge(random, w, kind == ProblemKind::ParallelOutside)) {
+                p.segment = *s;
+                return p;
+            }
+        }
+        p.segment.p1 = DrawEnd(random);
+        do
+            p.segment.p2 = DrawEnd(random);
+        while (p.segment.p2 == p.segment.p1);
+        return p;
+    }
+
     Problem p;
     const GridWindow w = DrawWindow(random);
     p.window = w;
@@ -176,6 +274,19 @@ std::optional<ProblemLevel> ProblemLevelNamed(const std::string &name)
     return std::nullopt;
 }
 
+const char *WindowShapeName(WindowShape shape)
+{
+    return kShapeNames[int(shape)];
+}
+
+std::optional<WindowShape> WindowShapeNamed(const std::string &name)
+{
+    for (const WindowShape shape : {WindowShape::Rectangle, WindowShape::Triangle, WindowShape::Polygon})
+        if (name == WindowShapeName(shape))
+            return shape;
+    return std::nullopt;
+}
+
 bool IsOfKind(const ClipTrace &trace, ProblemKind kind)
 {
     const bool visible = trace.visible();
@@ -233,16 +344,17 @@ int UniformInt(std::mt19937 &random, int lo, int hi)
     return int(std::int64_t(lo) + std::int64_t(draw % size));
 }
 
-Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level)
+Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level, WindowShape shape)
 {
     for (;;) {
-        const Problem p = DrawCandidate(random, kind);
+        const Problem p = DrawCandidate(random, kind, shape);
         if (IsOfKind(TraceProblem(p), kind, level))
             return p;
     }
 }
 
-std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix, ProblemLevel level)
+std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix, ProblemLevel level,
+                                    WindowShape shape)
 {
     const auto same = [](const Problem &a, const Problem &b) {
         const GridSegment &s = a.segment, &z = b.segment;
@@ -258,7 +370,7 @@ std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCo
             do
                 p = DrawProblem(random,
                                 share.kind ? *share.kind : kProblemKinds[UniformInt(random, 0, kinds - 1)],
-                                level);
+                                level, shape);
             while (std::any_of(problems.begin(), problems.end(),
                                [&](const Problem &earlier) { return same(p, earlier); }));
             problems.push_back(p);
@@ -268,18 +380,18 @@ std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCo
 }
 
 std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind,
-                                    ProblemLevel level)
+                                    ProblemLevel level, WindowShape shape)
 {
-    return ProblemsOfSeed(seed, {KindCount{kind, count}}, level);
+    return ProblemsOfSeed(seed, {KindCount{kind, count}}, level, shape);
 }
 
 std::vector<std::vector<Problem>> VariantsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
-                                                 int variants, ProblemLevel level)
+                                                 int variants, ProblemLevel level, WindowShape shape)
 {
     std::vector<KindCount> all;
     for (int v = 0; v < variants; ++v)
         all.insert(all.end(), mix.begin(), mix.end());
-    const std::vector<Problem> problems = ProblemsOfSeed(seed, all, level);
+    const std::vector<Problem> problems = ProblemsOfSeed(seed, all, level, shape);
     const std::size_t count = variants > 0 ? problems.size() / std::size_t(variants) : 0;
     std::vector<std::vector<Problem>> sheets;
     for (std::size_t v = 0; v < std::size_t(variants); ++v)

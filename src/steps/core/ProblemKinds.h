@@ -30,6 +30,10 @@ enum class ProblemKind {
 // and touch the outline in one of those ways: the cases a teacher asks for on purpose.
 enum class ProblemLevel { Plain, Tricky };
 
+// The window a problem is drawn on: a rectangle, as the program has it; a triangle; or a convex
+// polygon of 4 to 8 vertices, its edges mostly slanted.
+enum class WindowShape { Rectangle, Triangle, Polygon };
+
 inline constexpr ProblemKind kProblemKinds[] = {
     ProblemKind::Crossing,        ProblemKind::StartsInside,    ProblemKind::EndsInside,
     ProblemKind::Inside,          ProblemKind::ParallelOutside, ProblemKind::TBeyond,
@@ -45,6 +49,10 @@ const char *ProblemKindMeaning(ProblemKind kind);
 const char *ProblemLevelName(ProblemLevel level);
 std::optional<ProblemLevel> ProblemLevelNamed(const std::string &name);
 
+// "rectangle", "triangle", "polygon".
+const char *WindowShapeName(WindowShape shape);
+std::optional<WindowShape> WindowShapeNamed(const std::string &name);
+
 // Whether a pass is of the kind, at any level; and at the level.
 bool IsOfKind(const ClipTrace &trace, ProblemKind kind);
 bool IsOfKind(const ClipTrace &trace, ProblemKind kind, ProblemLevel level);
@@ -52,9 +60,11 @@ bool IsOfKind(const ClipTrace &trace, ProblemKind kind, ProblemLevel level);
 // A whole number from lo to hi, each as likely, from the generator's own 32-bit draws.
 int UniformInt(std::mt19937 &random, int lo, int hi);
 
-// The next problem of the kind and level from the generator: a window with an area on the field
-// and a segment of two distinct ends on it, whose pass is of that kind and level.
-Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level = ProblemLevel::Plain);
+// The next problem of the kind and level from the generator: a window of the shape with an area on
+// the field and a segment of two distinct ends on it, whose pass is of that kind and level. A
+// rectangle's draws are those they were before there were shapes.
+Problem DrawProblem(std::mt19937 &random, ProblemKind kind, ProblemLevel level = ProblemLevel::Plain,
+                    WindowShape shape = WindowShape::Rectangle);
 
 // A worksheet's problems, at most.
 constexpr int kMaxWorksheetProblems = 100;
@@ -70,13 +80,16 @@ struct KindCount
 // one (the same window and segment, either way round). The first problems of a longer mix of one
 // kind are those of a shorter one.
 std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
-                                    ProblemLevel level = ProblemLevel::Plain);
+                                    ProblemLevel level = ProblemLevel::Plain,
+                                    WindowShape shape = WindowShape::Rectangle);
 std::vector<Problem> ProblemsOfSeed(std::uint32_t seed, int count, std::optional<ProblemKind> kind,
-                                    ProblemLevel level = ProblemLevel::Plain);
+                                    ProblemLevel level = ProblemLevel::Plain,
+                                    WindowShape shape = WindowShape::Rectangle);
 
 // A class set: sheets of the mix, one a student, numbered from 1. Variant v holds the seed's problems
 // after those of the variants before it, so that no problem comes twice in the set and a variant
 // is the same whatever the number of variants after it.
 constexpr int kMaxVariants = 50;
 std::vector<std::vector<Problem>> VariantsOfSeed(std::uint32_t seed, const std::vector<KindCount> &mix,
-                                                 int variants, ProblemLevel level = ProblemLevel::Plain);
+                                                 int variants, ProblemLevel level = ProblemLevel::Plain,
+                                                 WindowShape shape = WindowShape::Rectangle);

@@ -3,5 +3,5 @@
 Problem ProblemSource::next()
 {
     ++shown;
-    return ProblemsOfSeed(*seed, shown, kind, level).back();
+    return ProblemsOfSeed(*seed, shown, kind, level, shape).back();
 }

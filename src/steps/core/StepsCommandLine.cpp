@@ -90,7 +90,7 @@ std::variant<std::vector<KindCount>, StepsExit> ReadKinds(const std::string &tex
 // The command line as given: each option's text, not yet read.
 struct Given
 {
-    std::optional<std::string> window, polygon, seed, kind, level, worksheet, count, variants, key;
+    std::optional<std::string> window, polygon, seed, kind, level, shape, worksheet, count, variants, key;
     std::vector<std::string> segments;
     bool help = false, version = false, practice = false, noKey = false;
 };
@@ -98,18 +98,20 @@ struct Given
 std::variant<Given, StepsExit> ReadGiven(const std::vector<std::string> &arguments)
 {
     static const std::vector<OptionSpec> table{
-        {"window", true}, {"polygon", true}, {"segment", true},   {"practice", false}, {"seed", true},
-        {"kind", true},   {"level", true},   {"worksheet", true}, {"count", true},     {"variants", true},
-        {"key", true},    {"no-key", false}, {"help", false},     {"version", false},
+        {"window", true},   {"polygon", true}, {"segment", true}, {"practice", false}, {"seed", true},
+        {"kind", true},     {"level", true},   {"shape", true},   {"worksheet", true}, {"count", true},
+        {"variants", true}, {"key", true},     {"no-key", false}, {"help", false},     {"version", false},
     };
     const auto options = ReadOptions(arguments, table);
     if (const UsageError *error = std::get_if<UsageError>(&options))
         return Refuse(error->message, true);
     Given given;
     const std::pair<const char *, std::optional<std::string> *> once[] = {
-        {"window", &given.window}, {"polygon", &given.polygon},   {"seed", &given.seed},
-        {"kind", &given.kind},     {"level", &given.level},       {"worksheet", &given.worksheet},
-        {"count", &given.count},   {"variants", &given.variants}, {"key", &given.key},
+        {"window", &given.window},       {"polygon", &given.polygon},
+        {"seed", &given.seed},           {"kind", &given.kind},
+        {"level", &given.level},         {"shape", &given.shape},
+        {"worksheet", &given.worksheet}, {"count", &given.count},
+        {"variants", &given.variants},   {"key", &given.key},
     };
     const std::pair<const char *, bool *> flags[] = {{"practice", &given.practice},
                                                      {"help", &given.help},
@@ -189,6 +191,14 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
             return Refuse("--level: no level '" + *given.level + "'; the levels are plain and tricky", false);
         start.level = *level;
     }
+    if (given.shape) {
+        const std::optional<WindowShape> shape = WindowShapeNamed(*given.shape);
+        if (!shape)
+            return Refuse("--shape: no shape '" + *given.shape
+                              + "'; the shapes are rectangle, triangle and polygon",
+                          false);
+        start.shape = *shape;
+    }
     if (given.count && !given.worksheet)
         return Refuse("--count goes with --worksheet", true);
     if (given.count) {
@@ -207,6 +217,7 @@ std::optional<StepsExit> ReadProblemSource(const Given &given, StepsStart &start
                            : given.seed    ? "--seed"
                            : given.kind    ? "--kind"
                            : given.level   ? "--level"
+                           : given.shape   ? "--shape"
                                            : nullptr;
     if (atRandom && (given.window || given.polygon || !given.segments.empty()))
         return Refuse(
@@ -281,7 +292,7 @@ std::variant<StepsStart, StepsExit> ParseStepsCommandLine(const std::vector<std:
         return start;
     }
     if (start.seed) {
-        const Problem first = ProblemsOfSeed(*start.seed, 1, start.kind, start.level).front();
+        const Problem first = ProblemsOfSeed(*start.seed, 1, start.kind, start.level, start.shape).front();
         start.window = first.window;
         start.segments = {first.segment};
         return start;
@@ -309,9 +320,11 @@ std::string StepsHelpText()
     const GridRange &corner = WindowCornerRange, &end = SegmentEndRange;
     return "Usage: cyrusbeck-steps [--window=L,B,R,T] [--segment=x1,y1,x2,y2]...\n"
            "  or:  cyrusbeck-steps --polygon=x1,y1,x2,y2,x3,y3,... [--segment=...]...\n"
-           "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--level=LEVEL] [--practice]\n"
+           "  or:  cyrusbeck-steps [--seed=N] [--kind=KIND] [--level=LEVEL] [--shape=SHAPE]\n"
+           "                       [--practice]\n"
            "  or:  cyrusbeck-steps --worksheet=FILE.pdf [--count=N] [--seed=N] [--kind=KIND]\n"
-           "                       [--level=LEVEL] [--variants=N] [--key=FILE.pdf|--no-key]\n"
+           "                       [--level=LEVEL] [--shape=SHAPE] [--variants=N]\n"
+           "                       [--key=FILE.pdf|--no-key]\n"
            "Shows the Cyrus-Beck clipping pass of a segment against a window step by step:\n"
            "the field with each edge's inner normal and the point where the segment's line\n"
            "meets it, the parameter line with t_enter and t_leave narrowing, and the table\n"
@@ -346,6 +359,9 @@ std::string StepsHelpText()
              "                         corner crossed and no segment on an edge's line,\n"
              "                         unless the kind is about one; tricky: a problem of\n"
              "                         the kind that has one of those on purpose\n"
+             "  --shape=SHAPE          the window the problems are drawn on: rectangle (unless\n"
+             "                         given), triangle, or polygon, a convex one of 4 to 8\n"
+             "                         vertices; every kind below is drawn on every shape\n"
              "  --worksheet=FILE.pdf   write a worksheet instead of opening the window: a page\n"
              "                         a problem drawn from the seed, no two the same, with\n"
              "                         an empty table, then the answer key; needs no display\n"
@@ -369,12 +385,13 @@ std::string StepsHelpText()
              "Without options it shows the worked example: window "
            + sides(WorkedExampleWindow) + " and segment\n" + ends(WorkedExampleSegment)
            + ". The window and the segment can also be placed on the field with the\n"
-             "mouse (a drag, two clicks) or typed. Left, Right, Home, End, PageUp and PageDown\n"
-             "move through the steps: Right after a segment's result goes on to the next\n"
-             "segment, and End from a result to all segments together. Ctrl++ and Ctrl+-\n"
-             "zoom the view by whole factors for a projector, Ctrl+0 sets it back; the zoom\n"
-             "is kept for the next start. The same seed gives the same problems everywhere,\n"
-             "in the window and on a worksheet.\n"
+             "mouse (a drag, two clicks; Ctrl+G places a polygon a vertex a click) or typed\n"
+             "(four numbers a rectangle's sides, more a polygon's vertices). Left, Right,\n"
+             "Home, End, PageUp and PageDown move through the steps: Right after a segment's\n"
+             "result goes on to the next segment, and End from a result to all segments\n"
+             "together. Ctrl++ and Ctrl+- zoom the view by whole factors for a projector,\n"
+             "Ctrl+0 sets it back; the zoom is kept for the next start. The same seed gives\n"
+             "the same problems everywhere, in the window and on a worksheet.\n"
              "\n"
              "Kinds:\n"
            + kinds

@@ -22,6 +22,7 @@ struct StepsStart
     std::optional<std::uint32_t> seed;               // the problems are drawn from it
     std::optional<ProblemKind> kind;                 // of that kind only
     ProblemLevel level = ProblemLevel::Plain;        // and at that level
+    WindowShape shape = WindowShape::Rectangle;      // on a window of that shape
     std::optional<std::string> worksheet;            // the PDF to write, instead of opening the window
     std::vector<KindCount> sheet{{std::nullopt, 6}}; // the worksheet's problems
     int variants = 1;                                // sheets, one a student

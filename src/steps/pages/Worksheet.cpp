@@ -17,11 +17,14 @@
 
 namespace {
 
-constexpr double kWritingRow = 96; // a row's room for a student's handwriting, in page pixels
-constexpr double kProblemGap = 56; // between two problems of the answer key
+constexpr double kWritingRow = 96;      // a row's room for a student's handwriting, in page pixels
+constexpr double kCloseWritingRow = 80; // where a polygon's many edges must share the page
+constexpr double kProblemGap = 56;      // between two problems of the answer key
 constexpr double kGap = 24;
-constexpr double kSheetFieldScale = 1.5; // the field beside the rules, 900 × 810 page pixels
-constexpr int kSheetFieldOversample = 3; // each field pixel 3 × 3 image pixels: 400 dots an inch
+constexpr double kSheetFieldScale = 1.5;      // the field beside the rules, 900 × 810 page pixels
+constexpr double kSmallSheetFieldScale = 1.0; // beside a polygon's, of more than five edges: 600 × 540
+constexpr int kRoomyEdges = 5;                // the most edges a page has room for at full size
+constexpr int kSheetFieldOversample = 3;      // each field pixel 3 × 3 image pixels: 400 dots an inch
 constexpr int kRulesSize = 24;
 constexpr int kFooterSize = 24;
 
@@ -70,11 +73,12 @@ TableContent EmptyTable(const ClipTrace &trace)
 }
 
 // The rules the answer key follows, as the table takes them.
-QStringList Rules(FieldAxes axes)
+QStringList Rules(FieldAxes axes, int edges)
 {
     return {
         StepsTranslation::tr(
-            "Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj."),
+            "Edge j runs from V(j−1) to Vj, V0 being V%1; Nj is its inner normal and W = S − Vj.")
+            .arg(edges),
         StepsTranslation::tr("D·N and W·N are the dot products with Nj; where D·N ≠ 0, t = −W·N / D·N."),
         StepsTranslation::tr("D·N > 0, entering: rejected if t > 1, else t_enter := t if t > t_enter."),
         StepsTranslation::tr("D·N < 0, leaving: rejected if t < 0, else t_leave := t if t < t_leave."),
@@ -90,7 +94,7 @@ QStringList Rules(FieldAxes axes)
 }
 
 // The rules in a box of the width from (x, y), as high as given.
-void PaintRules(QPainter &painter, double x, double y, double width, double height, FieldAxes axes)
+void PaintRules(QPainter &painter, double x, double y, double width, double height, FieldAxes axes, int edges)
 {
     constexpr double padding = 18;
     painter.save();
@@ -101,7 +105,7 @@ void PaintRules(QPainter &painter, double x, double y, double width, double heig
     at += PaintParagraph(painter, x + padding, at, width - 2 * padding, StepsTranslation::tr("Rules"),
                          PixelFont(kRulesSize, true))
           + 8;
-    for (const QString &rule : Rules(axes))
+    for (const QString &rule : Rules(axes, edges))
         at += PaintParagraph(painter, x + padding, at, width - 2 * padding, rule, PixelFont(kRulesSize)) + 10;
     painter.restore();
 }
@@ -149,15 +153,17 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int va
     y += kGap;
 
     // The field, and the rules beside it.
-    const double fieldWidth = kFieldRect.width() * kSheetFieldScale,
-                 fieldHeight = kFieldRect.height() * kSheetFieldScale;
-    PaintPageField(painter, base.image, givens, QPointF(left, y), kSheetFieldScale, kSheetFieldOversample);
-    PaintSegmentOnTop(painter, QPointF(left, y), kSheetFieldScale, trace, axes);
-    PaintRules(painter, left + fieldWidth + kGap, y, width - fieldWidth - kGap, fieldHeight, axes);
+    const bool roomy = EdgeCount(trace) <= kRoomyEdges;
+    const double scale = roomy ? kSheetFieldScale : kSmallSheetFieldScale;
+    const double fieldWidth = kFieldRect.width() * scale, fieldHeight = kFieldRect.height() * scale;
+    PaintPageField(painter, base.image, givens, QPointF(left, y), scale, kSheetFieldOversample);
+    PaintSegmentOnTop(painter, QPointF(left, y), scale, trace, axes);
+    PaintRules(painter, left + fieldWidth + kGap, y, width - fieldWidth - kGap, fieldHeight, axes,
+               EdgeCount(trace));
     y += fieldHeight + kGap;
 
     y += PaintTable(painter, QPointF(left, y), width, EmptyTable(trace), PixelFont(kPageTableSize),
-                    kWritingRow)
+                    roomy ? kWritingRow : kCloseWritingRow)
          + kGap * 1.5;
     y += PaintParagraph(
              painter, left, y, width,
@@ -391,7 +397,7 @@ int WorksheetRequest::count() const
 
 std::vector<std::vector<Problem>> WorksheetRequest::sheets() const
 {
-    return VariantsOfSeed(seed, problems, variants, level);
+    return VariantsOfSeed(seed, problems, variants, level, shape);
 }
 
 bool PaintWorksheet(QPagedPaintDevice &device, QPainter &painter, const WorksheetRequest &request,

@@ -26,6 +26,7 @@ struct WorksheetRequest
     ProblemLevel level = ProblemLevel::Plain;
     int variants = 1; // sheets, one a student
     KeyPlace key = KeyPlace::AfterTheSheets;
+    WindowShape shape = WindowShape::Rectangle; // the problems' windows
 
     int count() const; // a sheet's problems
     std::vector<std::vector<Problem>> sheets() const;

@@ -141,7 +141,8 @@ CellVerdict CheckDN(const EdgeGivens &g, const WholeAnswer &dn)
         return Right();
     if (dn.value == -g.e.DN)
         return Wrong(Mistake::Reversed);
-    return Wrong(IsEitherWay(dn.value, AlongTheEdge(g.trace.D, g.e.N)) ? Mistake::EdgeAsNormal : Mistake::Givens);
+    return Wrong(IsEitherWay(dn.value, AlongTheEdge(g.trace.D, g.e.N)) ? Mistake::EdgeAsNormal
+                                                                       : Mistake::Givens);
 }
 
 // W·N = W · Nj; a W·N that follows from a wrong W is named by its cause.

@@ -885,8 +885,8 @@
         <translation>Лист заданий · вариант %1 · задача %2 из %3</translation>
     </message>
     <message>
-        <source>Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj.</source>
-        <translation>Ребро j идёт от V(j−1) к Vj, V0&#xa0;— это V4; Nj&#xa0;— его внутренняя нормаль, W&#xa0;=&#xa0;S&#xa0;−&#xa0;Vj.</translation>
+        <source>Edge j runs from V(j−1) to Vj, V0 being V%1; Nj is its inner normal and W = S − Vj.</source>
+        <translation>Ребро j идёт от V(j−1) к Vj, V0&#xa0;— это V%1; Nj&#xa0;— его внутренняя нормаль, W&#xa0;=&#xa0;S&#xa0;−&#xa0;Vj.</translation>
     </message>
     <message>
         <source>D·N and W·N are the dot products with Nj; where D·N ≠ 0, t = −W·N / D·N.</source>

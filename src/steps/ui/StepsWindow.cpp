@@ -717,9 +717,9 @@ void StepsWindow::goOnFromHere()
 }
 
 void StepsWindow::setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown,
-                                   ProblemLevel level)
+                                   ProblemLevel level, WindowShape shape)
 {
-    m_source = ProblemSource{seed, kind, level, shown};
+    m_source = ProblemSource{seed, kind, level, shape, shown};
     showSeed();
 }
 
@@ -801,7 +801,8 @@ bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, 
         seed = *m_source.seed;
         showSeed();
     }
-    const WorksheetRequest request{seed, {{m_source.kind, count}}, m_source.level, variants, key};
+    const WorksheetRequest request{seed,          {{m_source.kind, count}}, m_source.level, variants, key,
+                                   m_source.shape};
     ExportProgress progress(this, StepsTranslation::tr("Writing the worksheet…"));
     const std::optional<WriteFailure> failure = WriteWorksheet(path, request, keyPath, progress.report());
     return !progress.cancelled()

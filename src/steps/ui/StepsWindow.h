@@ -68,7 +68,8 @@ public:
     // Problems at random: the window shows the seed's problem number; newProblem (Ctrl+N) puts the
     // seed's next problem, of the kind if one is set, in place of the window and the segments.
     void setProblemSource(std::uint32_t seed, std::optional<ProblemKind> kind, int shown,
-                          ProblemLevel level = ProblemLevel::Plain);
+                          ProblemLevel level = ProblemLevel::Plain,
+                          WindowShape shape = WindowShape::Rectangle);
     void newProblem();
 
     // Its parts are found by their object names: "scroll" (the view, scrolled when it does not fit),

@@ -101,15 +101,17 @@ QString MistakeText(const ClipTrace &trace, int j, RowCell cell, Mistake mistake
                    "W·N).")
             .arg(previous, edge);
     case Mistake::Reversed:
-        return StepsTranslation::tr("the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx), or D "
-                                    "the wrong way round.")
+        return StepsTranslation::tr(
+                   "the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx), or D "
+                   "the wrong way round.")
             .arg(edge);
     case Mistake::NormalReversed:
         return StepsTranslation::tr("the sign is reversed: N%1 taken outward, as (−dy, dx) for (dy, −dx).")
             .arg(edge);
     case Mistake::EdgeAsNormal:
-        return StepsTranslation::tr("the edge's own vector V%1 − V%2 is taken for its normal: N%1 stands across "
-                                    "the edge.")
+        return StepsTranslation::tr(
+                   "the edge's own vector V%1 − V%2 is taken for its normal: N%1 stands across "
+                   "the edge.")
             .arg(edge, previous);
     case Mistake::MinusDropped:
         return StepsTranslation::tr("the minus sign of t = −W·N / D·N is dropped.");

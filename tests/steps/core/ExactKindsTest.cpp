@@ -1,8 +1,8 @@
-// A thousand seeds of every kind at each level, each problem read again in exact fractions from its
-// window and segment alone, apart from the pass: what the kind means in the window, and whether the
-// segment touches the window's outline (an end on an edge's line, a corner on the segment, the
-// segment on an edge's line, one along an edge meeting the window in a point or not at all) as only
-// a tricky problem may. The native suite's: the sanitizers and qemu run the pass's own checks.
+// A thousand seeds of every kind at each level on each window shape, each problem read again in
+// exact fractions from its window's vertices and segment alone, apart from the pass: what the kind means in
+// the window, and whether the segment touches the window's outline (an end on an edge's line, a corner on the
+// segment, the segment on an edge's line, one along an edge meeting the window in a point or not at all) as
+// only a tricky problem may. The native suite's: the sanitizers and qemu run the pass's own checks.
 #include "steps/core/ProblemKinds.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,42 +49,38 @@ struct Reading
     bool meets = false;                                        // the segment meets the closed window
     Fraction enter, leave;                                     // the visible range of t where it meets
     bool outsideByParallel = false, outsideByCrossing = false; // wholly on an edge's outer side
-    bool endOnALine = false, cornerOnIt = false, onAnEdgesLine = false, endOnACrossLine = false;
+    bool endOnALine = false, cornerOnIt = false, onAnEdgesLine = false,
+         endOnACrossLine = false; // corner: a tie
     bool halfPixel = false;
 };
 
 Reading Read(const Problem &problem)
 {
-    const GridWindow &w = *problem.window.sides();
+    const WindowPolygon w = problem.window.pass();
     const GridPoint s = problem.segment.p1, e = problem.segment.p2;
     const std::int64_t dx = e.x - s.x, dy = e.y - s.y;
+    // Each edge's line V(j-1) -> Vj as a function of the point, positive on the inner side: the
+    // vertices run clockwise, so the inside lies to the right of each edge.
+    const auto side = [&](int j, GridPoint p) {
+        const GridPoint from = w.V[std::size_t((j + w.count - 1) % w.count)], to = w.V[std::size_t(j)];
+        return std::int64_t(to.y - from.y) * (p.x - to.x) + std::int64_t(from.x - to.x) * (p.y - to.y);
+    };
     Reading r;
-    const auto inside = [&](GridPoint p) {
-        return w.left < p.x && p.x < w.right && w.bottom < p.y && p.y < w.top;
-    };
-    r.startInside = inside(s);
-    r.endInside = inside(e);
-
-    // The edges in the pass's order, bottom, left, top, right: the segment's x or y against the
-    // edge's line, the inner side being the larger (sign +1) or the smaller (-1).
-    struct Line
-    {
-        bool vertical;
-        int at, inner;
-    };
-    const Line lines[] = {{false, w.bottom, 1}, {true, w.left, 1}, {false, w.top, -1}, {true, w.right, -1}};
+    r.startInside = r.endInside = true;
     r.enter = {0, 1};
     r.leave = {1, 1};
     bool firstOutsideFound = false;
-    for (const Line &line : lines) {
-        const std::int64_t from = line.vertical ? s.x : s.y, to = line.vertical ? e.x : e.y;
-        const std::int64_t a = line.inner * (from - line.at), b = line.inner * (to - line.at); // > 0 inside
-        const bool parallel = from == to;
-        if (parallel && from == line.at)
+    std::vector<Fraction> crossings;
+    for (int j = 0; j < w.count; ++j) {
+        const std::int64_t a = side(j, s), b = side(j, e); // > 0 inside
+        r.startInside = r.startInside && a > 0;
+        r.endInside = r.endInside && b > 0;
+        const bool parallel = a == b;
+        if (parallel && a == 0)
             r.onAnEdgesLine = true;
-        if (!parallel && (from == line.at || to == line.at))
+        if (!parallel && (a == 0 || b == 0))
             r.endOnACrossLine = true;
-        r.endOnALine = r.endOnALine || from == line.at || to == line.at;
+        r.endOnALine = r.endOnALine || a == 0 || b == 0;
         if (a < 0 && b < 0 && !firstOutsideFound) {
             firstOutsideFound = true;
             (parallel ? r.outsideByParallel : r.outsideByCrossing) = true;
@@ -91,6 +88,7 @@ Reading Read(const Problem &problem)
         if (parallel)
             continue;
         const Fraction t = Ratio(a, a - b); // where the line is crossed
+        crossings.push_back(t);
         if (a < b)
             r.enter = std::max(r.enter, t, [](Fraction x, Fraction y) { return x < y; });
         else
@@ -99,13 +97,13 @@ Reading Read(const Problem &problem)
     const bool outside = r.outsideByParallel || r.outsideByCrossing;
     r.meets = !outside && !(r.leave < r.enter);
 
-    for (const GridPoint c : {GridPoint{w.left, w.bottom}, GridPoint{w.left, w.top},
-                              GridPoint{w.right, w.top}, GridPoint{w.right, w.bottom}}) {
-        const std::int64_t cx = c.x - s.x, cy = c.y - s.y;
-        const std::int64_t along = cx * dx + cy * dy;
-        if (cx * dy - cy * dx == 0 && along >= 0 && along <= dx * dx + dy * dy)
-            r.cornerOnIt = true;
-    }
+    // Two edges' lines crossed at the same t of the segment: at a corner on it, or (on a polygon)
+    // where the lines of two edges that are not neighbours meet.
+    for (std::size_t i = 0; i < crossings.size(); ++i)
+        for (std::size_t k = i + 1; k < crossings.size(); ++k)
+            r.cornerOnIt = r.cornerOnIt
+                           || (crossings[i] == crossings[k] && !(crossings[i] < Fraction{0, 1})
+                               && !(Fraction{1, 1} < crossings[i]));
     if (r.meets && r.enter < r.leave)
         for (const Fraction t : {r.enter, r.leave})
             r.halfPixel = r.halfPixel || IsHalfPixel(FieldAxisX, GridStep, s.x, dx, t)
@@ -148,46 +146,54 @@ bool Touches(const Reading &r, ProblemKind kind)
     return r.endOnALine || r.cornerOnIt;
 }
 
-TEST(exactKinds, AThousandSeedsOfEachKindAndLevelAreWhatTheySay)
+TEST(exactKinds, AThousandSeedsOfEachKindLevelAndShapeAreWhatTheySay)
 {
     if (!CYRUSBECK_NATIVE_SUITE)
         GTEST_SKIP() << "the native suite's";
-    for (const ProblemKind kind : kProblemKinds) {
-        for (const ProblemLevel level : {ProblemLevel::Plain, ProblemLevel::Tricky}) {
-            const std::string name = std::string(ProblemKindName(kind)) + " " + ProblemLevelName(level);
-            SCOPED_TRACE(name);
-            int strict = 0; // plain: of the kind in its strictest sense
-            for (std::uint32_t seed = 0; seed < 1000; ++seed) {
-                const Problem p = ProblemsOfSeed(seed, 1, kind, level).front();
-                const Reading r = Read(p);
-                const std::string where = "seed " + std::to_string(seed);
-                ASSERT_TRUE(MeansKind(r, kind)) << where;
-                ASSERT_EQ(Touches(r, kind), level == ProblemLevel::Tricky) << where;
-                if (level == ProblemLevel::Plain) {
-                    // Strictly inside means both ends inside; crossing, in and out through edges
-                    // with both ends outside; along an edge, on the window's outline a length.
-                    switch (kind) {
-                    case ProblemKind::Inside:
-                        strict += r.startInside && r.endInside;
-                        break;
-                    case ProblemKind::Crossing:
-                        strict += !r.startInside && !r.endInside && !r.cornerOnIt;
-                        break;
-                    case ProblemKind::StartsInside:
-                        strict += r.startInside && !r.endInside;
-                        break;
-                    case ProblemKind::EndsInside:
-                        strict += !r.startInside && r.endInside;
-                        break;
-                    default:
-                        strict += 1;
+    for (const WindowShape shape : {WindowShape::Rectangle, WindowShape::Triangle, WindowShape::Polygon})
+        for (const ProblemKind kind : kProblemKinds) {
+            for (const ProblemLevel level : {ProblemLevel::Plain, ProblemLevel::Tricky}) {
+                const std::string name = std::string(WindowShapeName(shape)) + " " + ProblemKindName(kind)
+                                         + " " + ProblemLevelName(level);
+                SCOPED_TRACE(name);
+                int strict = 0; // plain: of the kind in its strictest sense
+                for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+                    const Problem p = ProblemsOfSeed(seed, 1, kind, level, shape).front();
+                    const Reading r = Read(p);
+                    const std::string where = "seed " + std::to_string(seed);
+                    ASSERT_EQ(p.window.sides() != nullptr, shape == WindowShape::Rectangle) << where;
+                    const int vertices = p.window.pass().count;
+                    ASSERT_TRUE(shape == WindowShape::Rectangle  ? vertices == 4
+                                : shape == WindowShape::Triangle ? vertices == 3
+                                                                 : vertices >= 4 && vertices <= 8)
+                        << where;
+                    ASSERT_TRUE(MeansKind(r, kind)) << where;
+                    ASSERT_EQ(Touches(r, kind), level == ProblemLevel::Tricky) << where;
+                    if (level == ProblemLevel::Plain) {
+                        // Strictly inside means both ends inside; crossing, in and out through edges
+                        // with both ends outside; along an edge, on the window's outline a length.
+                        switch (kind) {
+                        case ProblemKind::Inside:
+                            strict += r.startInside && r.endInside;
+                            break;
+                        case ProblemKind::Crossing:
+                            strict += !r.startInside && !r.endInside && !r.cornerOnIt;
+                            break;
+                        case ProblemKind::StartsInside:
+                            strict += r.startInside && !r.endInside;
+                            break;
+                        case ProblemKind::EndsInside:
+                            strict += !r.startInside && r.endInside;
+                            break;
+                        default:
+                            strict += 1;
+                        }
                     }
                 }
+                if (level == ProblemLevel::Plain)
+                    EXPECT_EQ(strict, 1000);
             }
-            if (level == ProblemLevel::Plain)
-                EXPECT_EQ(strict, 1000);
         }
-    }
 }
 
 } // namespace

@@ -247,7 +247,8 @@ TEST_F(worksheetProcess, AProblemPageStatesItsTaskAndRules)
             "by edge, ticking each edge's case and action, then give t_enter, t_leave and the visible "
             "part."),
         QStringLiteral("Rules"),
-        QStringLiteral("Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − Vj."),
+        QStringLiteral("Edge j runs from V(j−1) to Vj, V0 being V4; Nj is its inner normal and W = S − "
+                       "Vj."), // of a rectangle
         QStringLiteral("where D·N ≠ 0, t = −W·N / D·N."),
         QStringLiteral("D·N > 0, entering: rejected if t > 1, else t_enter := t if t > t_enter."),
         QStringLiteral("D·N < 0, leaving: rejected if t < 0, else t_leave := t if t < t_leave."),
@@ -264,6 +265,37 @@ TEST_F(worksheetProcess, AProblemPageStatesItsTaskAndRules)
     EXPECT_EQ(page.count(boxes), 4) << "a row of boxes an edge";
     for (const QChar ligature : {QChar(0xfb00), QChar(0xfb01), QChar(0xfb02)})
         EXPECT_FALSE(page.contains(ligature)) << page.toStdString();
+}
+
+// Problems on polygon windows: the page states the polygon and a rule of its n edges, with a row of
+// boxes an edge; the key works every edge out.
+TEST_F(worksheetProcess, APolygonSheetAndItsKey)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("polygons.pdf"));
+    const Run run =
+        Steps({QStringLiteral("--worksheet=") + pdf, QStringLiteral("--count=2"), QStringLiteral("--seed=11"),
+               QStringLiteral("--shape=polygon"), QStringLiteral("--kind=crossing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const std::vector<Problem> problems =
+        ProblemsOfSeed(11, 2, ProblemKind::Crossing, ProblemLevel::Plain, WindowShape::Polygon);
+    const QStringList pages = Text(pdf, "-raw").split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);
+    const QString key = pages[2].simplified();
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("problem " + std::to_string(k + 1));
+        const Problem &p = problems[std::size_t(k)];
+        ASSERT_EQ(p.window.sides(), nullptr);
+        const int n = p.window.pass().count;
+        const ClipTrace trace = TraceProblem(p);
+        const QString page = pages[k].simplified();
+        EXPECT_TRUE(page.contains(QStringLiteral("Window: the polygon V1 … V%1").arg(n)))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("V0 being V%1;").arg(n))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("☐ entering ☐ leaving ☐ parallel")), n)
+            << "a row of boxes an edge";
+        EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back())) << key.toStdString();
+    }
 }
 
 // A class set: a sheet a variant, its pages numbered within it, the key in a file of its own that
