@@ -107,6 +107,12 @@ TEST(stepsCommandLine, RefusesABadSeedKindOrCount)
              + tryHelp},
         {{"--seed=1", "--seed=2"}, "cyrusbeck-steps: --seed is given twice\n" + tryHelp},
         {{"--level=hard"}, "cyrusbeck-steps: --level: no level 'hard'; the levels are plain and tricky\n"},
+        {{"--shape=circle"},
+         "cyrusbeck-steps: --shape: no shape 'circle'; the shapes are rectangle, triangle and polygon\n"},
+        {{"--shape=triangle", "--polygon=0,0,1,1,2,0"},
+         "cyrusbeck-steps: --shape draws its problems at random: --window, --polygon and --segment do not go "
+         "with it\n"
+             + tryHelp},
         {{"--level=tricky", "--segment=0,0,1,1"},
          "cyrusbeck-steps: --level draws its problems at random: --window, --polygon and --segment do not go "
          "with it\n"
@@ -230,6 +236,22 @@ TEST(stepsCommandLine, TakesTheFieldsCornersAndAListOfSegments)
     ASSERT_EQ(start.segments.size(), 2u);
     EXPECT_EQ(start.segments[0].p1, (GridPoint{-10, 9}));
     EXPECT_EQ(start.segments[1].p2, (GridPoint{1, 1}));
+}
+
+// A shape draws the seed's problems on windows of that shape.
+TEST(stepsCommandLine, AShapeDrawsTheProblemsOnItsWindows)
+{
+    for (const auto &[name, vertices] : {std::pair<const char *, int>{"triangle", 3}, {"rectangle", 4}}) {
+        const auto parsed = ParseStepsCommandLine({"--seed=8", std::string("--shape=") + name});
+        ASSERT_TRUE(std::holds_alternative<StepsStart>(parsed)) << name;
+        const StepsStart &start = std::get<StepsStart>(parsed);
+        EXPECT_EQ(start.window.pass().count, vertices) << name;
+        EXPECT_EQ(start.window.pass(),
+                  ProblemsOfSeed(8, 1, std::nullopt, ProblemLevel::Plain, start.shape).front().window.pass());
+    }
+    const auto sheet = ParseStepsCommandLine({"--worksheet=w.pdf", "--shape=polygon"});
+    ASSERT_TRUE(std::holds_alternative<StepsStart>(sheet));
+    EXPECT_TRUE(std::get<StepsStart>(sheet).shape == WindowShape::Polygon);
 }
 
 // A polygon as the trace reads it, in the pass's order.
