@@ -1048,5 +1048,21 @@
         <source>the edge taken for its normal</source>
         <translation>ребро вместо нормали</translation>
     </message>
+    <message>
+        <source>rectangles</source>
+        <translation>прямоугольники</translation>
+    </message>
+    <message>
+        <source>triangles</source>
+        <translation>треугольники</translation>
+    </message>
+    <message>
+        <source>convex polygons of 4 to 8 vertices</source>
+        <translation>выпуклые многоугольники с 4–8 вершинами</translation>
+    </message>
+    <message>
+        <source>Windows:</source>
+        <translation>Окна:</translation>
+    </message>
 </context>
 </TS>

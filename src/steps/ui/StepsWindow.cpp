@@ -790,7 +790,7 @@ bool StepsWindow::exportPdf(const QString &path)
 }
 
 bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, KeyPlace key,
-                                  const QString &keyPath)
+                                  const QString &keyPath, std::optional<WindowShape> shape)
 {
     // While practising, a seed of its own, which the sheet states: the seed being practised, and
     // the problem on the screen, stay unanswered.
@@ -801,8 +801,8 @@ bool StepsWindow::exportWorksheet(const QString &path, int count, int variants, 
         seed = *m_source.seed;
         showSeed();
     }
-    const WorksheetRequest request{seed,          {{m_source.kind, count}}, m_source.level, variants, key,
-                                   m_source.shape};
+    const WorksheetRequest request{seed, {{m_source.kind, count}},      m_source.level, variants,
+                                   key,  shape.value_or(m_source.shape)};
     ExportProgress progress(this, StepsTranslation::tr("Writing the worksheet…"));
     const std::optional<WriteFailure> failure = WriteWorksheet(path, request, keyPath, progress.report());
     return !progress.cancelled()
@@ -834,7 +834,7 @@ void StepsWindow::chooseExportPdf()
 
 void StepsWindow::chooseExportWorksheet()
 {
-    WorksheetDialog choices(this);
+    WorksheetDialog choices(m_source.shape, this);
     if (choices.exec() != QDialog::Accepted)
         return;
     const QString path = QFileDialog::getSaveFileName(this, StepsTranslation::tr("Export Worksheet"),
@@ -852,7 +852,7 @@ void StepsWindow::chooseExportWorksheet()
         if (keyPath.isEmpty())
             return;
     }
-    exportWorksheet(path, choices.count(), choices.variants(), choices.key(), keyPath);
+    exportWorksheet(path, choices.count(), choices.variants(), choices.key(), keyPath, choices.shape());
 }
 
 bool StepsWindow::reported(const QString &path, const QString &failure)

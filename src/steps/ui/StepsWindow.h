@@ -87,10 +87,12 @@ public:
     // then the overview (in practice, the steps up to the one being worked).
     bool exportPng(const QString &path);
     bool exportPdf(const QString &path);
-    // A worksheet of the seed's problems (of the kind and level): count problems a sheet, so many
-    // sheets, the key where asked; every file written whole or none of them.
+    // A worksheet of the seed's problems (of the kind and level, on the shape asked or the window's
+    // problems'): count problems a sheet, so many sheets, the key where asked; every file written
+    // whole or none of them.
     bool exportWorksheet(const QString &path, int count, int variants = 1,
-                         KeyPlace key = KeyPlace::AfterTheSheets, const QString &keyPath = QString());
+                         KeyPlace key = KeyPlace::AfterTheSheets, const QString &keyPath = QString(),
+                         std::optional<WindowShape> shape = std::nullopt);
     // The problem stated, then the table as tab-separated text, a row an edge, as it stands at the
     // last step (at the overview, a row a segment; in practice, the sheet as it stands).
     QString tableText() const;

@@ -7,9 +7,10 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
-WorksheetDialog::WorksheetDialog(QWidget *parent)
+WorksheetDialog::WorksheetDialog(WindowShape shape, QWidget *parent)
     : QDialog(parent)
     , m_count(new QSpinBox(this))
+    , m_shape(new QComboBox(this))
     , m_variants(new QSpinBox(this))
     , m_key(new QComboBox(this))
 {
@@ -17,6 +18,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     m_count->setObjectName(QStringLiteral("count"));
     m_count->setRange(1, kMaxWorksheetProblems);
     m_count->setValue(6);
+    m_shape->setObjectName(QStringLiteral("shape"));
+    m_shape->addItem(StepsTranslation::tr("rectangles"), int(WindowShape::Rectangle));
+    m_shape->addItem(StepsTranslation::tr("triangles"), int(WindowShape::Triangle));
+    m_shape->addItem(StepsTranslation::tr("convex polygons of 4 to 8 vertices"), int(WindowShape::Polygon));
+    m_shape->setCurrentIndex(m_shape->findData(int(shape)));
     m_variants->setObjectName(QStringLiteral("variants"));
     m_variants->setRange(1, kMaxVariants);
     m_key->setObjectName(QStringLiteral("key"));
@@ -26,6 +32,7 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
 
     auto *form = new QFormLayout(this);
     form->addRow(StepsTranslation::tr("Problems on the worksheet:"), m_count);
+    form->addRow(StepsTranslation::tr("Windows:"), m_shape);
     form->addRow(StepsTranslation::tr("Variants, a sheet a student:"), m_variants);
     form->addRow(StepsTranslation::tr("Answer key:"), m_key);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -37,6 +44,11 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
 int WorksheetDialog::count() const
 {
     return m_count->value();
+}
+
+WindowShape WorksheetDialog::shape() const
+{
+    return WindowShape(m_shape->currentData().toInt());
 }
 
 int WorksheetDialog::variants() const

@@ -8,6 +8,7 @@
 #include "steps/picture/BasePicture.h"
 #include "steps/picture/StepFrame.h"
 #include "steps/ui/StepsWindow.h"
+#include "steps/ui/WorksheetDialog.h"
 #include "steps/words/Statements.h"
 #include "steps/words/TableWords.h"
 #include "support/NoDisplay.h"
@@ -425,6 +426,27 @@ TEST_F(worksheetProcess, WhilePractisingASheetHasASeedOfItsOwn)
     window.setPractising(false);
     ASSERT_TRUE(window.exportWorksheet(viewing, 1));
     EXPECT_TRUE(Text(viewing).contains(QRegularExpression(QStringLiteral("Answer key · seed 7\\b"))));
+}
+
+// From the window, a sheet is drawn on the window's shape unless another is chosen; the dialog
+// offers the window's own first.
+TEST_F(worksheetProcess, FromTheWindowASheetOnTheShapeChosen)
+{
+    QTemporaryDir dir;
+    const QString triangles = dir.filePath(QStringLiteral("triangles.pdf")),
+                  polygons = dir.filePath(QStringLiteral("polygons.pdf"));
+    StepsWindow window(WorkedExampleWindow, {WorkedExampleSegment});
+    window.setProblemSource(5, std::nullopt, 0, ProblemLevel::Plain, WindowShape::Polygon);
+    EXPECT_EQ(WorksheetDialog(WindowShape::Polygon).shape(), WindowShape::Polygon);
+    ASSERT_TRUE(window.exportWorksheet(triangles, 1, 1, KeyPlace::LeftOut, QString(), WindowShape::Triangle));
+    EXPECT_TRUE(Text(triangles).contains(QStringLiteral("Window: the polygon V1 … V3 ="))) << "a triangle";
+    ASSERT_TRUE(window.exportWorksheet(polygons, 1, 1, KeyPlace::LeftOut));
+    const int n = ProblemsOfSeed(5, 1, std::nullopt, ProblemLevel::Plain, WindowShape::Polygon)
+                      .front()
+                      .window.pass()
+                      .count;
+    EXPECT_TRUE(Text(polygons).contains(QStringLiteral("Window: the polygon V1 … V%1 =").arg(n)))
+        << "the window's";
 }
 
 } // namespace
