@@ -2,7 +2,9 @@
 // row a case, including where a mistake coincides with the right answer or with another mistake;
 // and the end of a problem, the pixel halves among it.
 #include "steps/practice/PracticeCheck.h"
+#include "clip/RandomWindows.h"
 #include "steps/core/Problem.h"
+#include "support/ExactEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +455,50 @@ INSTANTIATE_TEST_SUITE_P(mistakes, practiceCheckRow, testing::ValuesIn(kMistakeC
                          [](const testing::TestParamInfo<MistakeCase> &info) {
                              return std::string(info.param.name);
                          });
+
+// On random polygons the field shows (triangles to octagons, degenerate ones included), the row
+// worked out with exact integers is right in every cell, and its D·N with the sign turned is a
+// reversed normal.
+TEST(practiceCheck, OnPolygonsTheExactRowIsRightInEveryCell)
+{
+    exact::RandomWindows draw(33);
+    int rows = 0;
+    for (int w = 0; w < 300 && !HasFailure();) {
+        const WindowPolygon pass = exact::PassOrder(draw.window());
+        if (!WindowOnField(GivenWindow(ConvexOutline{pass, false})))
+            continue;
+        ++w;
+        for (int k = 0; k < 5; ++k) {
+            const GridSegment segment = draw.segment(pass);
+            if (!SegmentOnField(segment))
+                continue;
+            const ClipTrace trace = TraceClip(pass, 300, 270, segment.p1, segment.p2);
+            const auto model = exact::Rows(pass, segment.p1, segment.p2);
+            for (int j = 1; j <= int(model.size()); ++j) {
+                const exact::EdgeRow &m = model[std::size_t(j - 1)];
+                const EdgeEffect effect = Effect(m);
+                RowAnswer answer;
+                answer.w = "(" + std::to_string(m.wx) + ", " + std::to_string(m.wy) + ")";
+                answer.dn = std::to_string(m.DN);
+                answer.wn = std::to_string(m.WN);
+                answer.t = m.hasT ? FractionText(m) : "—";
+                answer.edgeCase = effect.edgeCase;
+                answer.action = effect.action;
+                const std::string where = "polygon " + std::to_string(w) + " segment " + std::to_string(k)
+                                          + " edge " + std::to_string(j);
+                const RowVerdict verdict = CheckRow(trace, j, answer);
+                EXPECT_TRUE(verdict.right()) << where;
+                if (m.DN != 0) {
+                    answer.dn = std::to_string(-m.DN);
+                    EXPECT_EQ(int(CheckRow(trace, j, answer)[RowCell::DN].mistake), int(Mistake::Reversed))
+                        << where;
+                }
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
 
 TEST(practiceCheck, TheEndOfAProblem)
 {
