@@ -1,8 +1,7 @@
 #include "FieldView.h"
 
-#include "steps/picture/StepPainting.h"
-
 #include "scene/SceneDrawing.h"
+#include "steps/picture/StepPainting.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,5 @@
 #include "StepsWindow.h"
 
-#include "steps/words/Refusals.h"
-
 #include "EndMagnifier.h"
 #include "FieldView.h"
 #include "ParameterLine.h"
@@ -13,6 +11,7 @@
 #include "steps/pages/StepExports.h"
 #include "steps/pages/Worksheet.h"
 #include "steps/words/PracticeWords.h"
+#include "steps/words/Refusals.h"
 #include "steps/words/StepsTranslation.h"
 
 #include <QApplication>
