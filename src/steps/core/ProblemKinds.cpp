@@ -125,10 +125,10 @@ WindowPolygon DrawPolygonWindow(std::mt19937 &random, WindowShape shape)
         if (int(hull.size()) != wanted)
             continue;
         WindowPolygon given;
-        long long twiceArea = 0;
+        std::int64_t twiceArea = 0;
         for (std::size_t k = 0; k < hull.size(); ++k) {
             const GridPoint a = hull[k], b = hull[(k + 1) % hull.size()];
-            twiceArea += (long long)a.x * b.y - (long long)b.x * a.y;
+            twiceArea += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
             given.V[std::size_t(given.count++)] = a;
         }
         if (twiceArea < 8)
