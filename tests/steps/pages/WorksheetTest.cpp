@@ -297,6 +297,24 @@ TEST_F(worksheetProcess, APolygonSheetAndItsKey)
             << "a row of boxes an edge";
         EXPECT_TRUE(key.contains(SegmentStatement(p.window, trace, FieldAxes{}).back())) << key.toStdString();
     }
+
+    // An octagon's page (seed 22's first) holds its eight rows, the result's blanks and the footer.
+    const QString octagon = dir.filePath(QStringLiteral("octagon.pdf"));
+    ASSERT_EQ(
+        Steps({QStringLiteral("--worksheet=") + octagon, QStringLiteral("--count=1"),
+               QStringLiteral("--seed=22"), QStringLiteral("--shape=polygon"), QStringLiteral("--no-key")})
+            .status,
+        0);
+    ASSERT_EQ(ProblemsOfSeed(22, 1, std::nullopt, ProblemLevel::Plain, WindowShape::Polygon)
+                  .front()
+                  .window.pass()
+                  .count,
+              8);
+    const QString page = Text(octagon, "-raw").split(QLatin1Char('\f')).front().simplified();
+    EXPECT_EQ(page.count(QStringLiteral("☐ entering ☐ leaving ☐ parallel")), 8);
+    EXPECT_TRUE(page.contains(QStringLiteral("The visible part from (______, ______)")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Variant 1 · page 1 of 1"))) << page.toStdString();
 }
 
 // A class set: a sheet a variant, its pages numbered within it, the key in a file of its own that
