@@ -1,7 +1,9 @@
 // cyrusbeck-steps' window on a classroom's screens: at zoom 1, laid out in a 1024 × 768 and a
 // 1280 × 800 screen's room, at every place of the walk through four segments (the longest effects
 // among them, and the magnifier's ends beside a table of them) and at every step of
-// a window with no width (whose sentences are the longest), in English and in Russian, nothing lies
+// a window with no width (whose sentences are the longest) and of an octagon (whose table is the
+// longest; its result's magnifier below the table may need the view scrolled on the smaller screen),
+// in English and in Russian, nothing lies
 // off the window or needs scrolling, and no label, button or table cell is narrower than its widest
 // word or lower than its wrapped lines; nor when a typed window is refused with the longest message,
 // nor in practice.
@@ -76,20 +78,32 @@ std::string Describe(const QWidget &w)
            + w.objectName().toStdString() + ")";
 }
 
-// Every rule above, for the window as it stands.
-void ExpectEverythingShows(const StepsWindow &window, const std::string &where)
+// Every rule above, for the window as it stands. Where below is given, that part and what it holds
+// may lie below the view's bottom, reached by scrolling down: all else shows at once.
+void ExpectEverythingShows(const StepsWindow &window, const std::string &where,
+                           const QWidget *below = nullptr)
 {
     const auto *scroll = Part<QScrollArea>(window, "scroll");
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << where << ": the view needs scrolling across";
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << where << ": the view needs scrolling down";
+    if (!below)
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << where << ": the view needs scrolling down";
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << where;
     const QRect inside = window.rect();
     const QRect viewport(scroll->viewport()->mapTo(&window, QPoint()), scroll->viewport()->size());
+    const QRect content(scroll->widget()->mapTo(&window, QPoint()), scroll->widget()->size());
     for (const QWidget *w : window.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&window) || qobject_cast<const QScrollBar *>(w) || w->isWindow())
             continue;
         const QRect at(w->mapTo(&window, QPoint()), w->size());
         const bool scrolled = scroll->viewport()->isAncestorOf(w);
-        EXPECT_TRUE((scrolled ? viewport : inside).contains(at))
+        // Below may reach past the view's bottom, and so may the parts of the view that hold it.
+        const bool inView = w == scroll->widget() || scroll->widget()->isAncestorOf(w);
+        const bool mayBeBelow =
+            below && inView && (w == below || below->isAncestorOf(w) || w->isAncestorOf(below));
+        EXPECT_TRUE((mayBeBelow ? content
+                     : scrolled ? viewport
+                                : inside)
+                        .contains(at))
             << where << ": " << Describe(*w) << " at " << at.x() << ", " << at.y() << " size " << at.width()
             << " × " << at.height() << " lies off the window";
         const std::string cut = Cut(*w);
@@ -207,6 +221,25 @@ TEST(stepsLayout, TheViewFitsAClassroomsScreenWithNothingCut)
                 }
                 SettleLayouts();
                 ExpectEverythingShows(practising, on + ", practising, done");
+            }
+
+            // An octagon: ten steps and a table of eight rows, which shows whole at every step; on a
+            // 1024 × 768 screen the magnifier of the result step stands below the view's bottom.
+            ConvexOutline octagon;
+            for (const GridPoint v :
+                 {GridPoint{-3, -7}, GridPoint{-7, -3}, GridPoint{-7, 3}, GridPoint{-3, 7}, GridPoint{3, 7},
+                  GridPoint{7, 3}, GridPoint{7, -3}, GridPoint{3, -7}})
+                octagon.window.V[std::size_t(octagon.window.count++)] = v;
+            StepsWindow eight(octagon, {{{-9, -5}, {9, 6}}});
+            eight.show();
+            eight.resize(RoomOn(screen));
+            for (int step = 0; step < StepCount(8); ++step) {
+                eight.setStep(step);
+                SettleLayouts();
+                const bool result = step == StepCount(8) - 1;
+                ExpectEverythingShows(eight, on + ", an octagon, step " + std::to_string(step + 1),
+                                      result && screen.height() < 800 ? Part<QWidget>(eight, "magnifier")
+                                                                      : nullptr);
             }
 
             StepsWindow narrow(noWidth, {{{1, -5}, {1, 6}}});

@@ -245,6 +245,24 @@ TEST(stepsWindow, TheMousePlacesAPolygonWindowAVertexAClick)
     EXPECT_EQ(window.trace().edges.size(), 5u);
 }
 
+// Several segments against a polygon: each one's n + 2 steps in turn, then all of them together.
+TEST(stepsWindow, TheWalkThroughSeveralSegmentsOfAPolygon)
+{
+    ConvexOutline triangle;
+    for (const GridPoint v : {GridPoint{-4, -3}, GridPoint{0, 5}, GridPoint{5, -3}})
+        triangle.window.V[std::size_t(triangle.window.count++)] = v;
+    StepsWindow window(triangle, {GridSegment{{-6, 0}, {6, 1}}, GridSegment{{-1, -5}, {1, 7}}});
+    auto *label = Part<QLabel>(window, "stepLabel");
+    EXPECT_EQ(label->text(), QStringLiteral("Segment 1 of 2 · Step 1 of 5"));
+    for (int k = 0; k < 5; ++k)
+        QTest::mouseClick(Part<QPushButton>(window, "next"), Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("Segment 2 of 2 · Step 1 of 5"));
+    EXPECT_EQ(window.trace().edges.size(), 3u);
+    for (int k = 0; k < 5; ++k)
+        QTest::mouseClick(Part<QPushButton>(window, "next"), Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("All segments together"));
+}
+
 // Six or more numbers in the window field are a polygon's vertices: taken in the pass's order and
 // stepped through an edge a step, or refused with the reason; four are a rectangle again.
 TEST(stepsWindow, APolygonTypedIntoTheWindowFieldIsSteppedThrough)
