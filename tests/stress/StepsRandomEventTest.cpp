@@ -580,7 +580,7 @@ protected:
             || m_buttons[2]->isEnabled() != forward || m_buttons[3]->isEnabled() != forward)
             out.push_back("the step buttons' enabled states do not fit step " + std::to_string(step));
 
-        const GridWindow &win = *w.problem().window.sides();
+        const GridWindow win = *w.problem().window.sides(); // a copy: problem() is a temporary
         const GridSegment &seg = w.problem().segment;
         if (!(win == *m_model.problem.window.sides()))
             out.push_back("window " + describe(win) + ", expected "
