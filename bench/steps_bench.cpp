@@ -122,7 +122,7 @@ void StepsDragMove(benchmark::State &state)
     QMouseEvent up(QEvent::MouseButtonRelease, last, field->mapToGlobal(last), Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier);
     QApplication::sendEvent(field, &up);
-    if (w->problem().window.left != -4)
+    if (w->problem().window.sides()->left != -4)
         state.SkipWithError("the drag did not place the window");
 }
 
