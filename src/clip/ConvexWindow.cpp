@@ -94,9 +94,8 @@ std::variant<ConvexOutline, OutlineFault> ConvexWindow(const WindowPolygon &give
             return OutlineFault{OutlineFault::What::TurnsBack, in.end + 1};
         turns.push_back(Sign(cross));
     }
-    bool left = false, right = false;
-    for (int t : turns)
-        (t > 0 ? left : right) |= t != 0;
+    const bool left = std::any_of(turns.begin(), turns.end(), [](int t) { return t > 0; });
+    const bool right = std::any_of(turns.begin(), turns.end(), [](int t) { return t < 0; });
     if (left && right) {
         if (area == 0)
             return OutlineFault{OutlineFault::What::CrossesItself, 0};
@@ -141,7 +140,9 @@ std::vector<GridPoint> ConvexHull(std::vector<GridPoint> points)
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3)
         return points;
-    const auto turn = [](GridPoint o, GridPoint a, GridPoint b) { return Cross(Between(o, a), Between(o, b)); };
+    const auto turn = [](GridPoint o, GridPoint a, GridPoint b) {
+        return Cross(Between(o, a), Between(o, b));
+    };
     std::vector<GridPoint> hull(2 * points.size());
     std::size_t k = 0;
     for (const GridPoint &p : points) { // the lower chain
