@@ -33,17 +33,6 @@ int Sign(std::int64_t v)
     return (v > 0) - (v < 0);
 }
 
-// Twice the signed area, positive when the vertices run counter-clockwise (grid y up).
-std::int64_t TwiceArea(const WindowPolygon &p)
-{
-    std::int64_t sum = 0;
-    for (int i = 0; i < p.count; ++i) {
-        const GridPoint a = p.V[std::size_t(i)], b = p.V[std::size_t((i + 1) % p.count)];
-        sum += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
-    }
-    return sum;
-}
-
 // The outline's edges of some length, each with the vertex (0-based) it ends at.
 struct Edge
 {
@@ -115,6 +104,16 @@ std::variant<ConvexOutline, OutlineFault> ConvexWindow(const WindowPolygon &give
 
     const bool counterClockwise = area > 0;
     return ConvexOutline{counterClockwise ? Reversed(given) : given, counterClockwise};
+}
+
+std::int64_t TwiceArea(const WindowPolygon &p)
+{
+    std::int64_t sum = 0;
+    for (int i = 0; i < p.count; ++i) {
+        const GridPoint a = p.V[std::size_t(i)], b = p.V[std::size_t((i + 1) % p.count)];
+        sum += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
+    }
+    return sum;
 }
 
 bool OnOneLine(const WindowPolygon &p)

@@ -9,6 +9,7 @@
 
 #include "field/GridShapes.h"
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,10 @@ std::variant<ConvexOutline, OutlineFault> ConvexWindow(const WindowPolygon &give
 // no vertex in the middle of an edge; as many vertices as there are, which may be more than a
 // window takes.
 std::vector<GridPoint> ConvexHull(std::vector<GridPoint> points);
+
+// Twice the signed area, positive when the vertices run counter-clockwise (grid y up); exact, since
+// vertices lie within ±GridCoordinateLimit.
+std::int64_t TwiceArea(const WindowPolygon &window);
 
 // Whether every vertex lies on one line (or on one node): a window of no area.
 bool OnOneLine(const WindowPolygon &window);

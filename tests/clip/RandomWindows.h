@@ -4,6 +4,7 @@
 // one node); with segments whose ends fall inside, outside, on vertices and on edges.
 #pragma once
 
+#include "clip/ConvexWindow.h"
 #include "clip/CyrusBeck.h"
 #include "field/GridShapes.h"
 
@@ -101,11 +102,6 @@ private:
         return {f.centre.x + Between(-f.reach, f.reach), f.centre.y + Between(-f.reach, f.reach)};
     }
 
-    static std::int64_t Cross(GridPoint o, GridPoint a, GridPoint b)
-    {
-        return std::int64_t(a.x - o.x) * (b.y - o.y) - std::int64_t(a.y - o.y) * (b.x - o.x);
-    }
-
     // The convex hull of a few points, counter-clockwise, with no three vertices on a line; three
     // points on a line are drawn again.
     std::vector<GridPoint> Hull(const Frame &f)
@@ -114,26 +110,9 @@ private:
             std::vector<GridPoint> p(std::size_t(Between(3, 14)));
             for (GridPoint &q : p)
                 q = Point(f);
-            std::sort(p.begin(), p.end(),
-                      [](GridPoint a, GridPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-            p.erase(std::unique(p.begin(), p.end()), p.end());
-            if (p.size() < 3)
-                continue;
-            std::vector<GridPoint> h(2 * p.size());
-            std::size_t k = 0;
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                while (k >= 2 && Cross(h[k - 2], h[k - 1], p[i]) <= 0)
-                    --k;
-                h[k++] = p[i];
-            }
-            for (std::size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-                while (k >= t && Cross(h[k - 2], h[k - 1], p[i - 1]) <= 0)
-                    --k;
-                h[k++] = p[i - 1];
-            }
-            h.resize(k - 1);
-            if (h.size() >= 3)
-                return h;
+            std::vector<GridPoint> hull = ConvexHull(p);
+            if (hull.size() >= 3)
+                return hull;
         }
     }
 

@@ -1,10 +1,5 @@
 #include "Problem.h"
 
-bool WindowOnField(const GridWindow &w)
-{
-    return WindowCornerRange.contains({w.left, w.bottom}) && WindowCornerRange.contains({w.right, w.top});
-}
-
 bool WindowOnField(const GivenWindow &window)
 {
     const WindowPolygon vertices = window.pass();

@@ -15,7 +15,6 @@ struct Problem
 
 // Whether the field can show it: a window's corners (a polygon's vertices) on its nodes, a
 // segment's ends on its grid points.
-bool WindowOnField(const GridWindow &window);
 bool WindowOnField(const GivenWindow &window);
 bool SegmentOnField(const GridSegment &segment);
 

@@ -91,6 +91,17 @@ GridPoint DrawEnd(std::mt19937 &random)
     return GridPoint{UniformInt(random, r.left, r.right), UniformInt(random, r.bottom, r.top)};
 }
 
+// Two distinct grid points anywhere on the field.
+GridSegment DrawSegmentAnywhere(std::mt19937 &random)
+{
+    GridSegment s;
+    s.p1 = DrawEnd(random);
+    do
+        s.p2 = DrawEnd(random);
+    while (s.p2 == s.p1);
+    return s;
+}
+
 // Two distinct grid points on a line across the field: x = at (vertical) or y = at, else anywhere.
 GridSegment DrawSegmentOnLine(std::mt19937 &random, bool vertical, int at)
 {
@@ -125,13 +136,9 @@ WindowPolygon DrawPolygonWindow(std::mt19937 &random, WindowShape shape)
         if (int(hull.size()) != wanted)
             continue;
         WindowPolygon given;
-        std::int64_t twiceArea = 0;
-        for (std::size_t k = 0; k < hull.size(); ++k) {
-            const GridPoint a = hull[k], b = hull[(k + 1) % hull.size()];
-            twiceArea += std::int64_t(a.x) * b.y - std::int64_t(b.x) * a.y;
-            given.V[std::size_t(given.count++)] = a;
-        }
-        if (twiceArea < 8)
+        for (const GridPoint &v : hull)
+            given.V[std::size_t(given.count++)] = v;
+        if (TwiceArea(given) < 8)
             continue;
         return std::get<ConvexOutline>(ConvexWindow(given)).window;
     }
@@ -192,10 +199,7 @@ Problem DrawCandidate(std::mt19937 &random, ProblemKind kind, WindowShape shape)
                 return p;
             }
         }
-        p.segment.p1 = DrawEnd(random);
-        do
-            p.segment.p2 = DrawEnd(random);
-        while (p.segment.p2 == p.segment.p1);
+        p.segment = DrawSegmentAnywhere(random);
         return p;
     }
 
@@ -228,10 +232,7 @@ Problem DrawCandidate(std::mt19937 &random, ProblemKind kind, WindowShape shape)
     default:
         break;
     }
-    p.segment.p1 = DrawEnd(random);
-    do
-        p.segment.p2 = DrawEnd(random);
-    while (p.segment.p2 == p.segment.p1);
+    p.segment = DrawSegmentAnywhere(random);
     return p;
 }
 

@@ -22,7 +22,7 @@ constexpr double kCloseWritingRow = 80; // where a polygon's many edges must sha
 constexpr double kProblemGap = 56;      // between two problems of the answer key
 constexpr double kGap = 24;
 constexpr double kSheetFieldScale = 1.5;      // the field beside the rules, 900 × 810 page pixels
-constexpr double kSmallSheetFieldScale = 1.0; // beside a polygon's, of more than five edges: 600 × 540
+constexpr double kSmallSheetFieldScale = 1.0; // beside a polygon's of more than five edges: its own size
 constexpr int kRoomyEdges = 5;                // the most edges a page has room for at full size
 constexpr int kSheetFieldOversample = 3;      // each field pixel 3 × 3 image pixels: 400 dots an inch
 constexpr int kRulesSize = 24;
@@ -153,13 +153,13 @@ void PaintProblemPage(QPainter &painter, const WorksheetRequest &request, int va
     y += kGap;
 
     // The field, and the rules beside it.
-    const bool roomy = EdgeCount(trace) <= kRoomyEdges;
+    const int edges = EdgeCount(trace);
+    const bool roomy = edges <= kRoomyEdges;
     const double scale = roomy ? kSheetFieldScale : kSmallSheetFieldScale;
     const double fieldWidth = kFieldRect.width() * scale, fieldHeight = kFieldRect.height() * scale;
     PaintPageField(painter, base.image, givens, QPointF(left, y), scale, kSheetFieldOversample);
     PaintSegmentOnTop(painter, QPointF(left, y), scale, trace, axes);
-    PaintRules(painter, left + fieldWidth + kGap, y, width - fieldWidth - kGap, fieldHeight, axes,
-               EdgeCount(trace));
+    PaintRules(painter, left + fieldWidth + kGap, y, width - fieldWidth - kGap, fieldHeight, axes, edges);
     y += fieldHeight + kGap;
 
     y += PaintTable(painter, QPointF(left, y), width, EmptyTable(trace), PixelFont(kPageTableSize),
