@@ -24,8 +24,11 @@ QFont windowFont()
 
 void installFontSubstitutes()
 {
+    // Qt does not draw with bitmap faces, and "MS Sans Serif" is one on Windows: its TrueType
+    // successor, which every Windows has, takes its place there.
     QFont::insertSubstitutions(QString::fromLatin1(kDefaultFace),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
 }
 
 } // namespace toolkit

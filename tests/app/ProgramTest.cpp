@@ -1,4 +1,5 @@
 // cyrusbeck as a process, where no display can be opened.
+#include "support/Emulator.h"
 #include "support/NoDisplay.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace {
 TEST(mainProcess, SaysInOneLineThatItCannotOpenADisplay)
 {
     if (CYRUSBECK_IN_EMULATOR)
-        GTEST_SKIP() << "no process can be started in the emulator";
+        GTEST_SKIP() << kNoProcessInEmulator;
     const ProcessRun run = RunWithNoDisplay(QStringLiteral(CYRUSBECK_PATH), {});
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);

@@ -1,5 +1,6 @@
 // cyrusbeck-steps as a process: what it answers before it needs a display.
 #include "reading/Version.h"
+#include "support/Emulator.h"
 #include "support/NoDisplay.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace {
 TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
 {
     if (CYRUSBECK_STEPS_IN_EMULATOR)
-        GTEST_SKIP() << "no process can be started in the emulator";
+        GTEST_SKIP() << kNoProcessInEmulator;
     struct Case
     {
         QStringList arguments;

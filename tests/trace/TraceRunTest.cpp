@@ -3,6 +3,7 @@
 // process shows (a full disk, a closed output, a reader that goes away).
 #include "trace/TraceRun.h"
 #include "reading/Version.h"
+#include "support/Emulator.h"
 #include "trace/TraceOptions.h"
 
 #include <QJsonDocument>
@@ -436,7 +437,7 @@ protected:
     void SetUp() override
     {
         if (CYRUSBECK_TRACE_IN_EMULATOR)
-            GTEST_SKIP() << "no process can be started in the emulator";
+            GTEST_SKIP() << kNoProcessInEmulator;
     }
 };
 
@@ -512,6 +513,54 @@ TEST_F(traceProcess, AnswersAsInProcess)
         QStringLiteral("{\"input\":2,\"error\":\"expected 4 numbers (x1, y1, x2, y2), found 2\"}\n")));
     EXPECT_EQ(r.err,
               QStringLiteral("cyrusbeck-trace: line 2: expected 4 numbers (x1, y1, x2, y2), found 2\n"));
+}
+
+} // namespace
+
+namespace {
+
+// A text's lines, whichever way each ends.
+QList<QByteArray> Lines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+// The program started directly, with no shell between (a Windows build under Wine too): given input
+// lines ended either way, it answers in the system's own line ends (C's text streams: CR LF on
+// Windows), with the lines of the run in process.
+TEST(traceProgram, AnswersInTheSystemsLineEndsWithTheLinesOfTheRunInProcess)
+{
+#ifdef _WIN32
+    const qsizetype crs = 1; // a CR before every LF
+#else
+    if (CYRUSBECK_TRACE_IN_EMULATOR)
+        GTEST_SKIP() << kNoProcessInEmulator;
+    const qsizetype crs = 0;
+#endif
+    const std::string window = "--window=-2,-2,4,3";
+    const QByteArray input = "-5,-4,7,5\r\n0,-3,7,9\n1,2\n";
+    QProcess p;
+    p.start(QStringLiteral(CYRUSBECK_TRACE_PATH), {QString::fromStdString(window)});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write(input);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QByteArray out = p.readAllStandardOutput();
+    const QByteArray err = p.readAllStandardError();
+
+    const Ran inProcess = RunInProcess({window}, input.toStdString());
+    EXPECT_EQ(p.exitCode(), inProcess.status);
+    ASSERT_GT(out.count('\n'), 10);
+    EXPECT_EQ(out.count('\r'), crs * out.count('\n')) << "every line ends as the system's do";
+    EXPECT_EQ(err.count('\r'), crs * err.count('\n'));
+    EXPECT_EQ(Lines(out), Lines(QByteArray::fromStdString(inProcess.out)));
+    EXPECT_EQ(Lines(err), Lines(QByteArray::fromStdString(inProcess.err)));
+    EXPECT_FALSE(err.isEmpty()) << "the short line is refused";
 }
 
 } // namespace

@@ -72,18 +72,26 @@ private:
 
 constexpr int kSentenceLines = 4; // the sentence's room, so that the table does not jump from step to step
 
-// The zoom is kept between starts in the user's settings (~/.config/cyrusbeck/cyrusbeck-steps.conf).
+// The zoom is kept between starts in the user's settings: ~/.config/cyrusbeck/cyrusbeck-steps.conf,
+// on Windows the registry's HKEY_CURRENT_USER\Software\cyrusbeck\cyrusbeck-steps. The format is
+// the default one, so that a test can keep its settings in a file of its own.
 const QString kZoomKey = QStringLiteral("view/zoom");
+
+QSettings UserSettings()
+{
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("cyrusbeck"),
+                     QStringLiteral("cyrusbeck-steps"));
+}
 
 int StoredZoom()
 {
-    const QSettings settings(QStringLiteral("cyrusbeck"), QStringLiteral("cyrusbeck-steps"));
+    const QSettings settings = UserSettings();
     return std::clamp(settings.value(kZoomKey, 1).toInt(), 1, StepsWindow::kMaxZoom);
 }
 
 void StoreZoom(int zoom)
 {
-    QSettings settings(QStringLiteral("cyrusbeck"), QStringLiteral("cyrusbeck-steps"));
+    QSettings settings = UserSettings();
     settings.setValue(kZoomKey, zoom);
 }
 

@@ -2,7 +2,7 @@
 // exact fractions from its window's vertices and segment alone, apart from the pass: what the kind means in
 // the window, and whether the segment touches the window's outline (an end on an edge's line, a corner on the
 // segment, the segment on an edge's line, one along an edge meeting the window in a point or not at all) as
-// only a tricky problem may. The native suite's: the sanitizers and qemu run the pass's own checks.
+// only a tricky problem may. The native suite's: the sanitizers, qemu and Wine run the pass's own checks.
 #include "steps/core/ProblemKinds.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +149,8 @@ bool Touches(const Reading &r, ProblemKind kind)
 TEST(exactKinds, AThousandSeedsOfEachKindLevelAndShapeAreWhatTheySay)
 {
     if (!CYRUSBECK_NATIVE_SUITE)
-        GTEST_SKIP() << "the native suite's";
+        GTEST_SKIP() << "read once, in the native suite (its 1,000 seeds a kind take long in the "
+                        "sanitizer build and an emulator, which run the pass's own checks)";
     for (const WindowShape shape : {WindowShape::Rectangle, WindowShape::Triangle, WindowShape::Polygon})
         for (const ProblemKind kind : kProblemKinds) {
             for (const ProblemLevel level : {ProblemLevel::Plain, ProblemLevel::Tricky}) {
@@ -190,8 +191,9 @@ TEST(exactKinds, AThousandSeedsOfEachKindLevelAndShapeAreWhatTheySay)
                         }
                     }
                 }
-                if (level == ProblemLevel::Plain)
+                if (level == ProblemLevel::Plain) {
                     EXPECT_EQ(strict, 1000);
+                }
             }
         }
 }

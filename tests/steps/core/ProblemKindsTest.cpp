@@ -199,8 +199,9 @@ TEST(problemKinds, ASheetHoldsNoProblemTwiceAndAMixKeepsItsOrder)
     for (std::size_t i = 0; i < mix.size(); ++i) {
         const ProblemKind expected = i < 3 ? ProblemKind::Crossing : ProblemKind::ParallelOutside;
         EXPECT_TRUE(IsOfKind(TraceProblem(mix[i]), expected, ProblemLevel::Plain)) << "problem " << i + 1;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_TRUE(same(mix[i], crossing[i])) << "problem " << i + 1;
+        }
     }
 }
 
@@ -222,17 +223,22 @@ TEST(problemKinds, AClassSetsVariantsStayTheSameAndShareNoProblem)
     for (std::size_t v = 0; v < thirty.size(); ++v) {
         ASSERT_EQ(thirty[v].size(), 3u) << "variant " << v + 1;
         for (std::size_t k = 0; k < 3; ++k) {
-            if (v < 3)
+            if (v < 3) {
                 EXPECT_TRUE(same(three[v][k], thirty[v][k])) << "variant " << v + 1 << " problem " << k + 1;
-            if (v == 0)
+            }
+            if (v == 0) {
                 EXPECT_TRUE(same(alone[k], thirty[v][k])) << "problem " << k + 1;
-            if (k < 2)
+            }
+            if (k < 2) {
                 EXPECT_TRUE(IsOfKind(TraceProblem(thirty[v][k]), ProblemKind::Crossing, ProblemLevel::Plain));
-            for (std::size_t w = 0; w <= v; ++w)
-                for (std::size_t j = 0; j < (w == v ? k : 3); ++j)
+            }
+            for (std::size_t w = 0; w <= v; ++w) {
+                for (std::size_t j = 0; j < (w == v ? k : 3); ++j) {
                     EXPECT_FALSE(same(thirty[v][k], thirty[w][j]))
                         << "variant " << v + 1 << " problem " << k + 1 << " again as " << w + 1 << "."
                         << j + 1;
+                }
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "steps/pages/StepPage.h"
 #include "steps/ui/FieldView.h"
 #include "steps/ui/StepsWindow.h"
+#include "support/Emulator.h"
 #include "support/MessageBoxSpy.h"
 #include "support/Parts.h"
 
@@ -19,16 +20,20 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // While it lives, no file of this process may grow beyond the limit: a write past it fails with
 // EFBIG, as on a full disk, instead of ending the process with SIGXFSZ.
 class FileSizeLimit
@@ -54,6 +59,7 @@ private:
     void (*m_signal)(int) = nullptr;
     bool m_set = false;
 };
+#endif
 
 QByteArray Contents(const QString &path)
 {
@@ -70,6 +76,9 @@ QStringList Entries(const QTemporaryDir &dir)
 // fails as a whole: a dialog names the file and the reason, and the name keeps what it held.
 TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
 {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "Windows has no limit on the size of a process's files to set";
+#else
     StepsWindow window(WorkedExampleWindow, kThreeSegments);
     window.setPlace({1, 5});
     window.setProblemSource(5, std::nullopt, 0); // the same worksheet each time
@@ -127,6 +136,7 @@ TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
             }
         }
     }
+#endif
 }
 
 // A name that cannot be opened says why; one that is a pipe or a device is refused and left as it
@@ -134,18 +144,20 @@ TEST(stepsExport, AFileThatCannotBeWrittenWholeLeavesNothingAndSaysWhy)
 TEST(stepsExport, AFileThatCannotBeOpenedSaysWhyAndLeavesNothing)
 {
     QTemporaryDir dir;
-    const QString pipe = dir.filePath(QStringLiteral("pipe"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     struct Name
     {
         QString path, reason; // the reason's start, or none to be checked
     };
-    const Name names[] = {
+    std::vector<Name> names = {
         {dir.filePath(QStringLiteral("missing/step.png")), QString()},
         {dir.path(), QString()},
-        {pipe, QStringLiteral("it is a device or a pipe, not an ordinary file")},
-        {QStringLiteral("/proc/version"), QStringLiteral("no new file can be made in /proc (")},
     };
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    names.push_back({pipe, QStringLiteral("it is a device or a pipe, not an ordinary file")});
+    names.push_back({QStringLiteral("/proc/version"), QStringLiteral("no new file can be made in /proc (")});
+#endif
     StepsWindow window(WorkedExampleWindow, kThreeSegments);
     window.setProblemSource(5, std::nullopt, 0);
     const std::function<bool(const QString &)> exports[] = {
@@ -167,8 +179,12 @@ TEST(stepsExport, AFileThatCannotBeOpenedSaysWhyAndLeavesNothing)
             EXPECT_GT(seen.text.size(), opening.size()) << "a reason follows";
         }
     }
+#ifdef Q_OS_UNIX
     EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("pipe")});
     EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still one";
+#else
+    EXPECT_EQ(Entries(dir), QStringList());
+#endif
 }
 
 // A PNG is an A4 page at 200 dots an inch, the same at every zoom and window size; on it every
@@ -275,7 +291,7 @@ protected:
     void SetUp() override
     {
         if (CYRUSBECK_STEPS_IN_EMULATOR)
-            GTEST_SKIP() << "no process can be started in the emulator";
+            GTEST_SKIP() << kNoProcessInEmulator;
     }
 
     // What a tool of poppler-utils (tools/setup installs them) prints for the file.

@@ -11,6 +11,7 @@
 #include "steps/ui/WorksheetDialog.h"
 #include "steps/words/Statements.h"
 #include "steps/words/TableWords.h"
+#include "support/Emulator.h"
 #include "support/NoDisplay.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ protected:
     void SetUp() override
     {
         if (CYRUSBECK_STEPS_IN_EMULATOR)
-            GTEST_SKIP() << "no process can be started in the emulator";
+            GTEST_SKIP() << kNoProcessInEmulator;
     }
 
     struct Run
@@ -420,8 +421,9 @@ TEST_F(worksheetProcess, ABadRequestOrAFileThatCannotBeWrittenLeavesNothing)
         else
             EXPECT_TRUE(err.startsWith(expected)) << err.toStdString();
         QStringList left = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
-        if (left.removeOne(QStringLiteral("pipe")))
+        if (left.removeOne(QStringLiteral("pipe"))) {
             EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("pipe"))).isFile()) << "the pipe is still one";
+        }
         EXPECT_EQ(left, QStringList());
     }
 }

@@ -39,8 +39,9 @@ TEST(polygonPicture, APentagonHasItsOutlineMarkersAndGreenPart)
         return image.pixelColor(int(PixelX(Axes, x)), int(PixelY(Axes, y)));
     };
     for (const GridPoint v : problem.window.pass().V)
-        if (v != GridPoint{})
+        if (v != GridPoint{}) {
             EXPECT_EQ(at(v.x, v.y), kMarkerColor) << v.x << ", " << v.y;
+        }
     EXPECT_EQ(at(0, -2), kWindowColor);                   // the middle of edge 1
     EXPECT_EQ(at(-2, 3), kWindowColor);                   // the middle of edge 3, slanted
     EXPECT_EQ(image.pixelColor(299, 240), kClippedColor); // the visible part, halfway: (299, 240.5)

@@ -112,8 +112,9 @@ TEST_P(mistakeWords, EachMistakeIsSaidInBothLanguages)
     const QString words = Words(GetParam());
     EXPECT_NE(words, english) << "translated";
     // Words where the English has them (a formula alone, as W's givens, is the same in both).
-    if (english.contains(QRegularExpression(QStringLiteral("[a-z]{3,}"))))
+    if (english.contains(QRegularExpression(QStringLiteral("[a-z]{3,}")))) {
         EXPECT_TRUE(words.contains(QRegularExpression(QStringLiteral("[а-яё]")))) << words.toStdString();
+    }
     // Nothing of the English left but the formulas' names.
     EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("\\b(the|is|and|of|a|an)\\b"))))
         << words.toStdString();
@@ -139,9 +140,10 @@ TEST_F(mistakeWords, EveryFamilyHasAShortNameOfItsOwn)
             const QString name = MistakeName(c.mistake);
             EXPECT_FALSE(name.isEmpty()) << c.name;
             EXPECT_EQ(name, MistakeName(family)) << c.name << ": named as its family";
-            if (families.insert(family).second)
+            if (families.insert(family).second) {
                 EXPECT_TRUE(names.insert(name).second)
                     << c.name << ": " << name.toStdString() << " named twice";
+            }
         }
     }
 }
