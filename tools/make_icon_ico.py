@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Makes resources/icon.ico, the Windows build's MAINICON, from resources/icons/cyrusbeck-48.png:
-one 48x48 image stored as a 32-bit bitmap (the form every Windows version reads). Standard library
-only; reads the 8-bit RGB or RGBA, non-interlaced PNGs that tools/make_icon.py writes."""
+"""Makes the Windows programs' icons, resources/windows/cyrusbeck.ico and cyrusbeck-steps.ico, from
+the PNGs in resources/icons/: the 16, 32 and 48 pixel images stored as 32-bit bitmaps (the form every
+Windows version reads), the 256 pixel one as its PNG (as Windows stores its large icons). Standard
+library only; reads the 8-bit RGB or RGBA, non-interlaced PNGs that tools/make_icon.py writes."""
 import struct
 import sys
 import zlib
@@ -53,20 +54,33 @@ def read_png(path):
     return width, height, rows
 
 
-def write_ico(path, width, height, rows):
+def bitmap_image(width, height, rows):
     # The bitmap's height counts the colour rows and the mask rows together; both run bottom-up.
     bitmap_header = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     colours = b''.join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
     mask_stride = ((width + 31) // 32) * 4
     mask = bytes(mask_stride * height)  # all opaque: transparency comes from the alpha channel
-    image = bitmap_header + colours + mask
-    directory = struct.pack('<HHH', 0, 1, 1)
-    entry = struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(image), 6 + 16)
-    path.write_bytes(directory + entry + image)
+    return bitmap_header + colours + mask
+
+
+def write_ico(path, images):
+    """images: (size, bytes) pairs, smallest first."""
+    directory = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, data = b'', b''
+    for size, image in images:
+        entries += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(image), offset + len(data))
+        data += image
+    path.write_bytes(directory + entries + data)
 
 
 if __name__ == '__main__':
-    width, height, rows = read_png(RESOURCES / 'icons' / 'cyrusbeck-48.png')
-    out = RESOURCES / 'icon.ico'
-    write_ico(out, width, height, rows)
-    print(out)
+    for name in ('cyrusbeck', 'cyrusbeck-steps'):
+        images = []
+        for size in (16, 32, 48):
+            width, height, rows = read_png(RESOURCES / 'icons' / f'{name}-{size}.png')
+            images.append((size, bitmap_image(width, height, rows)))
+        images.append((256, (RESOURCES / 'icons' / f'{name}-256.png').read_bytes()))
+        out = RESOURCES / 'windows' / f'{name}.ico'
+        write_ico(out, images)
+        print(out)

@@ -5,15 +5,14 @@
 #include "steps/core/StepsCommandLine.h"
 #include "steps/pages/Worksheet.h"
 #include "steps/ui/StepsWindow.h"
+#include "steps/ui/Translations.h"
+#include "toolkit/CommandLine.h"
 #include "toolkit/DisplayStart.h"
 #include "toolkit/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -39,25 +38,18 @@ int Finish(const StepsExit &exit)
     return exit.status;
 }
 
-void InstallTranslations(QTranslator &own, QTranslator &qt)
-{
-    if (own.load(QLocale(), QStringLiteral("cyrusbeck-steps"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QApplication::installTranslator(&own);
-    if (qt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt);
-}
-
 // A worksheet is painted with no window: the offscreen platform, whatever display there is or is not,
-// and none of the window system's options.
+// and none of the window system's options. On Windows, whose offscreen platform sees none of the
+// system's fonts, the windows platform, which needs no display to be opened.
 int WriteWorksheetAndExit(const StepsStart &start, const char *program)
 {
+#ifndef _WIN32
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     int argc = 1;
     char *argv[] = {const_cast<char *>(program), nullptr};
     QApplication app(argc, argv);
-    QTranslator own, qt;
-    InstallTranslations(own, qt);
+    const StepsTranslations translations;
     const KeyPlace key = start.noKey ? KeyPlace::LeftOut
                          : start.key ? KeyPlace::OwnFile
                                      : KeyPlace::AfterTheSheets;
@@ -69,9 +61,7 @@ int WriteWorksheetAndExit(const StepsStart &start, const char *program)
                                    start.shape};
     // A name whose bytes are not in the system's encoding would be written under another name.
     const auto fileName = [](const char *option, const std::string &bytes) -> std::optional<QString> {
-        const QByteArray name(bytes.c_str());
-        const QString path = QFile::decodeName(name);
-        if (QFile::encodeName(path) == name)
+        if (std::optional<QString> path = toolkit::FileNameArgument(bytes))
             return path;
         std::fprintf(stderr, "cyrusbeck-steps: %s: the file name is not valid in this system's encoding\n",
                      option);
@@ -95,8 +85,7 @@ int main(int argc, char *argv[])
 {
     toolkit::ReportFileSizeLimitAsAWriteError();
     // --help, --version and a refused command line are answered before any display is needed.
-    const std::vector<std::string> arguments =
-        WithoutQtOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const std::vector<std::string> arguments = WithoutQtOptions(toolkit::ProgramArguments(argc, argv));
     const auto parsed = ParseStepsCommandLine(arguments);
     if (const StepsExit *exit = std::get_if<StepsExit>(&parsed))
         return Finish(*exit);
@@ -111,8 +100,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("cyrusbeck-steps"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion()));
     QApplication::setDesktopFileName(QStringLiteral("cyrusbeck-steps"));
-    QTranslator own, qt;
-    InstallTranslations(own, qt);
+    const StepsTranslations translations;
 
     StepsWindow window(start.window, start.segments);
     // Problems at random: the seed's first shown, or one of a seed of its own.

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "WindowsCalls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -63,7 +65,11 @@ void errorBeep()
     if (beepPlayer())
         beepPlayer()();
     else
+#ifdef _WIN32
+        windows::PlayStopSound(); // Qt's beep is the default sound, not the stop icon's
+#else
         QApplication::beep();
+#endif
 }
 
 void setBeepPlayer(std::function<void()> player)

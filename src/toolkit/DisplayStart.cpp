@@ -1,5 +1,6 @@
 #include "DisplayStart.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +41,10 @@ void HoldMessages(QtMsgType type, const QMessageLogContext &context, const QStri
 
 DisplayStart::DisplayStart(const char *program)
 {
+    // A display scaled by the system (125 %, 150 % on Windows) scales the windows by a whole
+    // factor, never more than the system's: every pixel of the field stays a square of whole screen
+    // pixels, one colour, and a window that fits the screen at the system's scale fits at this one.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     g_program = program;
     g_previous = qInstallMessageHandler(HoldMessages);
 }

@@ -1,6 +1,6 @@
 // Opening the window system's display as a program starts: where none can be opened, Qt says so in
 // several lines and aborts; the program says it in one line, with the window system plugin's
-// reason, and ends with status 1.
+// reason, and ends with status 1. A display the system scales is scaled by whole factors only.
 #pragma once
 
 namespace toolkit {

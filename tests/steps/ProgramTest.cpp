@@ -3,8 +3,12 @@
 #include "support/Emulator.h"
 #include "support/NoDisplay.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,5 +62,44 @@ TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
         EXPECT_EQ(QString::fromUtf8(run.err), c.err) << arguments;
     }
 }
+
+#ifdef _WIN32
+// The console's way to the window program: cyrusbeck-steps.com passes the arguments (spaces and
+// Cyrillic in a file name among them), the outputs and the status through unchanged, and the
+// worksheet it asks for is written where the name says.
+TEST(stepsConsole, TheFrontEndPassesTheArgumentsTheOutputsAndTheStatus)
+{
+    const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/листы XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString sheet = QDir::toNativeSeparators(dir.filePath(QStringLiteral("лист 1.pdf")));
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString out, err;
+    };
+    const Case cases[] = {
+        {{"--version"},
+         0,
+         QStringLiteral("cyrusbeck-steps %1\r\n").arg(QString::fromLatin1(ProgramVersion())),
+         {}},
+        {{"-x"}, 2, {}, "cyrusbeck-steps: unknown option '-x'\r\nTry 'cyrusbeck-steps --help'.\r\n"},
+        {{"--worksheet=" + sheet, "--count=1", "--seed=3"}, 0, {}, {}},
+    };
+    for (const Case &c : cases) {
+        QProcess p;
+        p.start(QStringLiteral(CYRUSBECK_STEPS_CONSOLE_PATH), c.arguments);
+        const std::string arguments = c.arguments.join(' ').toStdString();
+        ASSERT_TRUE(p.waitForFinished(60000)) << arguments;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << arguments;
+        EXPECT_EQ(p.exitCode(), c.status) << arguments;
+        EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardOutput()), c.out) << arguments;
+        EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()), c.err) << arguments;
+    }
+    QFile written(sheet);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the worksheet is under the name given";
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+#endif
 
 } // namespace

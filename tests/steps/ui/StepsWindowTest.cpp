@@ -7,6 +7,7 @@
 #include "steps/ui/FieldView.h"
 #include "steps/ui/ParameterLine.h"
 #include "steps/ui/StepTable.h"
+#include "steps/ui/Translations.h"
 #include "steps/words/TableWords.h"
 
 #include "clip/ClipPress.h"
@@ -684,6 +685,23 @@ TEST(stepsWindow, ScenesAStudentWillTryAreExplained)
         EXPECT_TRUE(Part<QLabel>(window, "sentence")->text().contains(QString::fromUtf8(c.sentence)))
             << Part<QLabel>(window, "sentence")->text().toStdString();
     }
+}
+
+// Under a Russian locale the program's words and Qt's own load: a message box's buttons and the file
+// dialog are Russian too (on Windows Qt's translation is shipped beside the program); they go with
+// the object that installed them.
+TEST(stepsWindow, QtsOwnDialogsSpeakRussianUnderARussianLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    {
+        const StepsTranslations translations;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&Имя файла:"));
+        const StepsWindow window(kExampleWindow, {kExampleSegment});
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Алгоритм Кируса — Бека по шагам"));
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 // With the Russian translation installed every text the window shows is Russian; without it,
