@@ -62,13 +62,14 @@ void showErrorDialog(const QString &text, QWidget *owner)
 
 void errorBeep()
 {
-    if (beepPlayer())
+    if (beepPlayer()) {
         beepPlayer()();
-    else
+        return;
+    }
 #ifdef _WIN32
-        windows::PlayStopSound(); // Qt's beep is the default sound, not the stop icon's
+    windows::PlayStopSound(); // Qt's beep is the default sound, not the stop icon's
 #else
-        QApplication::beep();
+    QApplication::beep();
 #endif
 }
 
