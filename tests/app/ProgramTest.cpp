@@ -9,8 +9,8 @@
 namespace {
 
 // Without a display the program can show nothing: it says why in one line on the error stream and
-// ends with status 1, not with Qt's several lines and an abort. Under qemu-user no process can be
-// started, so a cross-built suite leaves this to the native one.
+// ends with status 1, not with Qt's several lines and an abort. A cross-built suite leaves this to
+// the native one (support/Emulator.h says why).
 TEST(mainProcess, SaysInOneLineThatItCannotOpenADisplay)
 {
     if (CYRUSBECK_IN_EMULATOR)

@@ -17,8 +17,8 @@
 namespace {
 
 // The real program, started as a process with no display to show a window on: what it must say
-// before it needs one. Under qemu-user no process can be started, so a cross-built suite leaves this
-// to the native one.
+// before it needs one. A cross-built suite leaves this to the native one (support/Emulator.h says
+// why).
 TEST(stepsProcess, AnswersTheCommandLineBeforeItNeedsADisplay)
 {
     if (CYRUSBECK_STEPS_IN_EMULATOR)

@@ -409,8 +409,8 @@ TEST(traceRun, AFailedWriteStopsTheRun)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The real program, started as a process. Under qemu-user no process can be started (it refuses the
-// clone flags QProcess forks with), so a cross-built suite leaves these to the native one.
+// The real program, started as a process through bash. A cross-built suite leaves these to the
+// native one (support/Emulator.h says why).
 
 struct Result
 {

@@ -282,8 +282,8 @@ TEST(stepsExport, TheCopiedTableStartsWithTheProblem)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The PDF read back by poppler's tools. Under qemu-user no process can be started, so a
-// cross-built suite leaves these to the native one.
+// The PDF read back by poppler's tools. A cross-built suite leaves these to the native one
+// (support/Emulator.h says why).
 
 class stepsPdf : public ::testing::Test
 {

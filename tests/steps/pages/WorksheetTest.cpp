@@ -136,8 +136,8 @@ TEST(worksheet, TheGivensStateTheProblemAndNothingOfItsAnswer)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The program itself, and the PDF read back by poppler's tools. Under qemu-user no process can be
-// started, so a cross-built suite leaves these to the native one.
+// The program itself, and the PDF read back by poppler's tools. A cross-built suite leaves these to
+// the native one (support/Emulator.h says why).
 
 class worksheetProcess : public ::testing::Test
 {
