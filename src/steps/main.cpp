@@ -38,14 +38,10 @@ int Finish(const StepsExit &exit)
     return exit.status;
 }
 
-// A worksheet is painted with no window: the offscreen platform, whatever display there is or is not,
-// and none of the window system's options. On Windows, whose offscreen platform sees none of the
-// system's fonts, the windows platform, which needs no display to be opened.
+// A worksheet is painted with no window and none of the window system's options.
 int WriteWorksheetAndExit(const StepsStart &start, const char *program)
 {
-#ifndef _WIN32
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    toolkit::PaintWithoutADisplay();
     int argc = 1;
     char *argv[] = {const_cast<char *>(program), nullptr};
     QApplication app(argc, argv);

@@ -49,6 +49,13 @@ DisplayStart::DisplayStart(const char *program)
     g_previous = qInstallMessageHandler(HoldMessages);
 }
 
+void PaintWithoutADisplay()
+{
+#ifndef _WIN32
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
 DisplayStart::~DisplayStart()
 {
     qInstallMessageHandler(g_previous);

@@ -16,4 +16,10 @@ public:
     DisplayStart &operator=(const DisplayStart &) = delete;
 };
 
+// For a program that paints with no window (a worksheet): the window system needs no display.
+// Call before the application object is made. The offscreen platform, whatever display there is or
+// is not; on Windows, whose offscreen platform sees none of the system's fonts, the windows
+// platform, which opens no display.
+void PaintWithoutADisplay();
+
 } // namespace toolkit
