@@ -235,25 +235,25 @@ std::optional<StepsExit> ReadProblem(const Given &given, StepsStart &start)
 {
     const Problem example;
     start.window = example.window;
-    if (given.window) {
-        const WindowOrError window = ParseWindow(*given.window);
-        if (const InputError *error = std::get_if<InputError>(&window))
-            return Refuse("--window: " + InputErrorText(*error), false);
-        start.window = std::get<GridWindow>(window);
+    // A window read either way (a WindowOrError or a PolygonOrError), then on the field.
+    const auto take = [&start](const std::string &option, const auto &read,
+                               const std::string &points) -> std::optional<StepsExit> {
+        if (const InputError *error = std::get_if<InputError>(&read))
+            return Refuse(option + ": " + InputErrorText(*error), false);
+        start.window = std::get<0>(read);
         if (!WindowOnField(start.window))
-            return Refuse("--window: the window's corners must be nodes of the field: "
-                              + RangeText(WindowCornerRange),
+            return Refuse(option + ": the window's " + points
+                              + " must be nodes of the field: " + RangeText(WindowCornerRange),
                           false);
+        return std::nullopt;
+    };
+    if (given.window) {
+        if (std::optional<StepsExit> refused = take("--window", ParseWindow(*given.window), "corners"))
+            return refused;
     }
     if (given.polygon) {
-        const PolygonOrError polygon = ParsePolygon(*given.polygon);
-        if (const InputError *error = std::get_if<InputError>(&polygon))
-            return Refuse("--polygon: " + InputErrorText(*error), false);
-        start.window = std::get<ConvexOutline>(polygon);
-        if (!WindowOnField(start.window))
-            return Refuse("--polygon: the window's vertices must be nodes of the field: "
-                              + RangeText(WindowCornerRange),
-                          false);
+        if (std::optional<StepsExit> refused = take("--polygon", ParsePolygon(*given.polygon), "vertices"))
+            return refused;
     }
     for (std::size_t i = 0; i < given.segments.size(); ++i) {
         const std::string where = "--segment " + std::to_string(i + 1) + ": ";
