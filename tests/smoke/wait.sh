@@ -11,7 +11,8 @@
 wait_until() {
   local limit=$1
   shift
-  local deadline=$(($(date +%s%N) + $(awk -v s="$limit" 'BEGIN { printf "%d", s * 1e9 }')))
+  # %.0f, not %d: mawk's %d stops at 2^31 - 1, which would make every ceiling 2.1 seconds.
+  local deadline=$(($(date +%s%N) + $(awk -v s="$limit" 'BEGIN { printf "%.0f", s * 1e9 }')))
   until "$@"; do
     [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.05
