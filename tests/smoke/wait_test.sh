@@ -4,13 +4,7 @@
 # however long (a ceiling cut short fails a slow machine's run for no fault of the program's).
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
-
-failures=0
-check() { # check WHAT COMMAND...
-  local what=$1
-  shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 now_ns() { date +%s%N; }
 
 wait_until 5 true
@@ -26,10 +20,10 @@ wait
 # 3.5 s: beyond 2^31 ns, where a ceiling counted in a 32-bit integer would end.
 start=$(now_ns)
 wait_until 3.5 false
-status=$?
+gave_up=$?
 waited_ms=$((($(now_ns) - start) / 1000000))
-check "a condition that never holds: status 1" test $status -eq 1
+check "a condition that never holds: status 1" test $gave_up -eq 1
 check "a condition that never holds: given up after the whole 3.5 s (waited $waited_ms ms)" \
   test $waited_ms -ge 3500
 
-[ $failures -eq 0 ]
+exit "$status"
